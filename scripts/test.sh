@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds Zadeduza with its tests and runs every test: once in a normal build, and once more with
+# AddressSanitizer and UndefinedBehaviorSanitizer. The tests on a real X server start their own Xvfb.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/install-packages.sh"
+
+export QT_QPA_PLATFORM=offscreen   # the x11 tests choose xcb themselves, on their own Xvfb
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS=suppressions=$top/tests/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+"$top/scripts/build.sh" "$top/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZADEDUZA_BENCH=ON
+(cd "$top/build-test" && ctest --output-on-failure --timeout 600)
+
+"$top/scripts/build.sh" "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZADEDUZA_SANITIZE=ON -DZADEDUZA_BENCH=OFF
+(cd "$top/build-asan" && ctest --output-on-failure --timeout 900)
