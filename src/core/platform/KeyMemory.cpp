@@ -1,4 +1,4 @@
-#include "core/KeyMemory.h"
+#include "core/platform/KeyMemory.h"
 
 #include "core/platform/Platform.h"
 #include "core/platform/VirtualKeys.h"
