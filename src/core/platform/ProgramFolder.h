@@ -6,7 +6,9 @@
 #include <optional>
 
 // The folder that holds every file of the program: its database, clips, tips and configuration.
-// Names are taken relative to it unless they are full paths ("/..." or the drive form "C:\...").
+// Names are taken relative to it unless they are full paths: "/..." as it stands, or the drive form of
+// files written elsewhere, "C:\dir\file", which names "/dir/file" (the drive letter is dropped and
+// every "\" becomes "/").
 // Writes are atomic: a temporary file in the same folder, flushed to disk, renamed over the old file;
 // a failed write leaves the old file as it was.
 class ProgramFolder {
