@@ -1,0 +1,95 @@
+#include "core/platform/sim/SimKeyboard.h"
+
+#include "core/platform/VirtualKeys.h"
+
+int PhysicalKeyOf(int virtualKey) {
+    switch (virtualKey) {
+    case Vk::Shift:
+        return Vk::LeftShift;
+    case Vk::Control:
+        return Vk::LeftControl;
+    case Vk::Menu:
+        return Vk::LeftMenu;
+    default:
+        return virtualKey;
+    }
+}
+
+int GenericKeyOf(int virtualKey) {
+    switch (virtualKey) {
+    case Vk::LeftShift:
+    case Vk::RightShift:
+        return Vk::Shift;
+    case Vk::LeftControl:
+    case Vk::RightControl:
+        return Vk::Control;
+    case Vk::LeftMenu:
+    case Vk::RightMenu:
+        return Vk::Menu;
+    default:
+        return 0;
+    }
+}
+
+bool SimKeyboard::HasToggle(int virtualKey) {
+    return virtualKey == Vk::Capital || virtualKey == Vk::NumLock || virtualKey == Vk::Scroll;
+}
+
+void SimKeyboard::Apply(int virtualKey, bool keyUp) {
+    const int key = PhysicalKeyOf(virtualKey);
+    if (!IsValid(key)) {
+        return;
+    }
+    if (keyUp) {
+        Down[key] = false;
+        return;
+    }
+    if (!Down[key] && HasToggle(key)) {
+        Toggled[key] = !Toggled[key];
+    }
+    Down[key] = true;
+    Pressed[key] = true;
+    if (const int generic = GenericKeyOf(key)) {
+        Pressed[generic] = true;
+    }
+}
+
+bool SimKeyboard::IsDown(int virtualKey) const {
+    if (!IsValid(virtualKey)) {
+        return false;
+    }
+    switch (virtualKey) {
+    case Vk::Shift:
+        return Down[Vk::LeftShift] || Down[Vk::RightShift];
+    case Vk::Control:
+        return Down[Vk::LeftControl] || Down[Vk::RightControl];
+    case Vk::Menu:
+        return Down[Vk::LeftMenu] || Down[Vk::RightMenu];
+    default:
+        return Down[virtualKey];
+    }
+}
+
+short SimKeyboard::AsyncState(int virtualKey) {
+    if (!IsValid(virtualKey)) {
+        return 0;
+    }
+    int value = IsDown(virtualKey) ? 0x8000 : 0;
+    if (Pressed[virtualKey]) {
+        value |= 1;
+        Pressed[virtualKey] = false;
+    }
+    return static_cast<short>(value);
+}
+
+short SimKeyboard::KeyState(int virtualKey) const {
+    if (!IsValid(virtualKey)) {
+        return 0;
+    }
+    // Down reads as the whole high byte set (-128), as the real call gives it.
+    int value = IsDown(virtualKey) ? 0xFF80 : 0;
+    if (Toggled[virtualKey]) {
+        value |= 1;
+    }
+    return static_cast<short>(value);
+}

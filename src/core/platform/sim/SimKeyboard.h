@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+// The simulated desktop's key table: for every key code, whether it is down now and whether it was
+// pressed since it was last asked about. Generic Shift, Ctrl and Alt (16, 17, 18) are events of
+// the left key and read the left and the right key together.
+class SimKeyboard {
+public:
+    // One press or release of a key; generic modifier codes act on the left key.
+    void Apply(int virtualKey, bool keyUp);
+    // The value GetAsyncKeyState gives; clears the key's "pressed since asked" bit.
+    short AsyncState(int virtualKey);
+    // The value GetKeyState gives; changes nothing.
+    short KeyState(int virtualKey) const;
+    // Down now (generic modifiers: either side); asks nothing.
+    bool IsDown(int virtualKey) const;
+    bool CapsLockOn() const { return Toggled[CapsLockIndex]; }
+
+private:
+    static constexpr int KeyCount = 256;
+    static constexpr int CapsLockIndex = 20;
+    static bool IsValid(int virtualKey) { return virtualKey >= 0 && virtualKey < KeyCount; }
+    static bool HasToggle(int virtualKey);
+
+    std::array<bool, KeyCount> Down{};
+    std::array<bool, KeyCount> Pressed{};
+    std::array<bool, KeyCount> Toggled{};
+};
+
+// The left-side key that a generic Shift, Ctrl or Alt event moves; other keys map to themselves.
+int PhysicalKeyOf(int virtualKey);
+// The generic key (16, 17, 18) of a left or right modifier key; 0 for every other key.
+int GenericKeyOf(int virtualKey);
