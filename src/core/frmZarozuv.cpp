@@ -1,0 +1,248 @@
+#include "core/frmZarozuv.h"
+
+#include "core/platform/Platform.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QColor>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int StandardTwipsPerPixel = 15;
+
+struct CommandButton {
+    QPushButton* frmZarozuv::* Member;
+    const char* Name;
+    const char* Caption;
+    TwipsRect Rect;
+    bool White;
+    const char* ToolTip;
+};
+
+constexpr CommandButton CommandButtons[] = {
+    {&frmZarozuv::cmdIntro, "cmdIntro", "Intr", {20, 2760, 375, 225}, true,
+     "Display an introduction to Zadeduza's many features"},
+    {&frmZarozuv::cmdCopy, "cmdCopy", "Copy", {60, 3150, 705, 255}, false,
+     "Copy selected text to the VoderOzuva clipboard. Access these clips, if they are not showing above, by "
+     "clicking \"MPaste\""},
+    {&frmZarozuv::cmdMPaste, "cmdMPaste", "MPaste", {775, 3150, 735, 255}, false,
+     "Access the MultPaste clipboard to paste any of the last twelve clips copied"},
+    {&frmZarozuv::cmdCopyScreen, "cmdCopyScreen", "WCopy", {1530, 3150, 705, 255}, false,
+     "Window Copy (F6 when minimized) -- copy the active window to Paint, so you can edit and save the "
+     "captured images"},
+    {&frmZarozuv::cmdCCPaste, "cmdCCPaste", "CCPaste", {2255, 3150, 795, 255}, false,
+     "Copy selected text, Calculate numbers in it, and Paste the result"},
+    {&frmZarozuv::cmdDisplay, "cmdDisplay", "Display", {3065, 3150, 705, 255}, false,
+     "Same as \"CCPaste\", except it also toggles a clip containing a \"CalcSheet\" between its original "
+     "format and  a cleaner display format"},
+    {&frmZarozuv::cmdSelectCalc, "cmdSelectCalc", "Select All and Calculate", {60, 3450, 1845, 255}, true,
+     "Only use this button if your Calc Sheet is the whole document. It selects the whole document, then "
+     "calculates it and pastes the updated Calc Sheet over the old one"},
+    {&frmZarozuv::cmdSelectDisp, "cmdSelectDisp", "Select All and Display", {1920, 3450, 1845, 255}, true,
+     "Only use this button if your Calc Sheet is the whole document. It selects the whole document, then "
+     "toggles it between Display and Calculate mode"},
+};
+
+constexpr TwipsRect DisplayRect{0, 0, 5385, 2685};
+constexpr TwipsRect AuxRect{1140, 2730, 855, 285};
+constexpr TwipsRect CheckBoxRect{370, 2760, 160, 220};
+constexpr TwipsRect LabelRect{4200, 3120, 615, 205};
+
+constexpr int DisplayCutLength = 28000;
+const char* const DisplayCutHint = "...\r\n\r\nTo see the rest of this list, hold down the\r\n"
+                                   "Ctrl key and click the letter button again.";
+
+// A colour number holds red in its low byte, then green, then blue.
+QColor ColourOfNumber(int colourNumber) {
+    return QColor(colourNumber & 0xFF, (colourNumber >> 8) & 0xFF, (colourNumber >> 16) & 0xFF);
+}
+
+void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, colour);
+    widget.setPalette(palette);
+}
+
+int ValidTwipsPerPixel(int twipsPerPixel) { return twipsPerPixel > 0 ? twipsPerPixel : StandardTwipsPerPixel; }
+
+QString EventName(const QString& controlName, const char* event) {
+    return controlName + QLatin1Char('_') + QLatin1String(event);
+}
+
+} // namespace
+
+frmZarozuv::frmZarozuv(Platform& platform, QWidget* parent)
+    : QMainWindow(parent), twipsPerPixelX_(ValidTwipsPerPixel(platform.TwipsPerPixelX())),
+      twipsPerPixelY_(ValidTwipsPerPixel(platform.TwipsPerPixelY())) {
+    setObjectName(QStringLiteral("frmZarozuv"));
+    setWindowTitle(QStringLiteral("Zadeduza"));
+    auto* client = new QWidget(this); // owned by the window
+    setCentralWidget(client);
+    CreateTextBoxes(*client);
+    CreateLetterButtons(*client);
+    CreateCheckBoxRow(*client);
+    CreateCommandButtons(*client);
+    BuildMainMenus(*menuBar(), *this, events_);
+    resize(PixelsX(MainWindowLayout::ClientWidth),
+           PixelsY(MainWindowLayout::ClientHeight) + menuBar()->sizeHint().height());
+    layout()->activate(); // the inner area has its size before the window is first shown
+    platform.SetWindowTopmost(*this);
+}
+
+void frmZarozuv::CreateTextBoxes(QWidget& client) {
+    txtDisplay = new QPlainTextEdit(&client);
+    txtDisplay->setObjectName(QStringLiteral("txtDisplay"));
+    txtDisplay->setReadOnly(true);
+    txtDisplay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtDisplay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetColour(*txtDisplay, QPalette::Text, Qt::black);
+    SetDisplayColour(DefaultDisplayColour);
+    PlaceControl(*txtDisplay, DisplayRect);
+
+    txtAux = new QPlainTextEdit(&client);
+    txtAux->setObjectName(QStringLiteral("txtAux"));
+    txtAux->setReadOnly(true);
+    txtAux->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtAux->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtAux->viewport()->installEventFilter(this);
+    PlaceControl(*txtAux, AuxRect);
+    txtAux->hide();
+    SetMainFontSize(DefaultFontSize);
+}
+
+void frmZarozuv::CreateLetterButtons(QWidget& client) {
+    for (int index = 0; index < MainWindowLayout::LetterCount; ++index) {
+        QPushButton* button = CreateButton(client, QStringLiteral("cmdAtoZ%1").arg(index), QChar(u'a' + index));
+        PlaceControl(*button, MainWindowLayout::LetterRect(index));
+        connect(button, &QPushButton::clicked, this,
+                [this, index] { events_.Raise(QStringLiteral("cmdAtoZ_Click"), index); });
+        cmdAtoZ[index] = button;
+    }
+    SetColour(*cmdAtoZ[0], QPalette::Button, Qt::white);
+}
+
+void frmZarozuv::CreateCommandButtons(QWidget& client) {
+    for (const CommandButton& design : CommandButtons) {
+        const QString name = QString::fromLatin1(design.Name);
+        QPushButton* button = CreateButton(client, name, QString::fromLatin1(design.Caption));
+        button->setToolTip(QString::fromLatin1(design.ToolTip));
+        PlaceControl(*button, design.Rect);
+        if (design.White) {
+            SetColour(*button, QPalette::Button, Qt::white);
+        }
+        connect(button, &QPushButton::clicked, this,
+                [this, eventName = EventName(name, "Click")] { events_.Raise(eventName); });
+        this->*design.Member = button;
+    }
+}
+
+void frmZarozuv::CreateCheckBoxRow(QWidget& client) {
+    chkIncWinClip = new QCheckBox(&client);
+    chkIncWinClip->setObjectName(QStringLiteral("chkIncWinClip"));
+    chkIncWinClip->setChecked(true);
+    chkIncWinClip->setToolTip(QStringLiteral(
+        "Uncheck this box when you don't want Ctrl + C and Ctrl + X copying clips to the MP clipboard"));
+    PlaceControl(*chkIncWinClip, CheckBoxRect);
+    connect(chkIncWinClip, &QCheckBox::toggled, this,
+            [this] { events_.Raise(QStringLiteral("chkIncWinClip_Click")); });
+
+    lblchk = new QLabel(QStringLiteral("Copy Ctrl + C's to  MP Clipboard"), &client);
+    lblchk->setObjectName(QStringLiteral("lblchk"));
+    lblchk->setWordWrap(true);
+    lblchk->setAutoFillBackground(true);
+    SetColour(*lblchk, QPalette::Window, Qt::white);
+    PlaceControl(*lblchk, LabelRect);
+}
+
+QPushButton* frmZarozuv::CreateButton(QWidget& client, const QString& name, const QString& caption) {
+    auto* button = new QPushButton(caption, &client);
+    button->setObjectName(name);
+    return button;
+}
+
+QAction* frmZarozuv::MenuItem(const QString& objectName) const {
+    return menuBar()->findChild<QAction*>(objectName);
+}
+
+void frmZarozuv::SetDisplayColour(int colourNumber) {
+    SetColour(*txtDisplay, QPalette::Base, ColourOfNumber(colourNumber));
+}
+
+void frmZarozuv::SetMainFontSize(int points) {
+    for (QPlainTextEdit* box : {txtDisplay, txtAux}) {
+        QFont font = box->font();
+        font.setPointSize(points);
+        box->setFont(font);
+    }
+}
+
+void frmZarozuv::SetRectangleTwips(int top, int left, int height, int width) {
+    const QSize frameExtra = frameGeometry().size() - size();
+    move(PixelsX(left), PixelsY(top));
+    resize(PixelsX(width) - frameExtra.width(), PixelsY(height) - frameExtra.height());
+}
+
+TwipsRect frmZarozuv::RectangleTwips() const {
+    const QRect outer = frameGeometry();
+    return {outer.x() * twipsPerPixelX_, outer.y() * twipsPerPixelY_, outer.width() * twipsPerPixelX_,
+            outer.height() * twipsPerPixelY_};
+}
+
+QSize frmZarozuv::ClientSizeTwips() const {
+    const QSize inner = centralWidget()->size();
+    return {inner.width() * twipsPerPixelX_, inner.height() * twipsPerPixelY_};
+}
+
+void frmZarozuv::PlaceControl(QWidget& control, const TwipsRect& rect) const {
+    control.setGeometry(PixelsX(rect.Left), PixelsY(rect.Top), PixelsX(rect.Width), PixelsY(rect.Height));
+}
+
+TwipsRect frmZarozuv::ControlRect(const QWidget& control) const {
+    const QRect place = control.geometry();
+    return {place.x() * twipsPerPixelX_, place.y() * twipsPerPixelY_, place.width() * twipsPerPixelX_,
+            place.height() * twipsPerPixelY_};
+}
+
+void frmZarozuv::ShowInDisplay(const QString& text) {
+    if (text.size() > DisplayCapacity) {
+        txtDisplay->setPlainText(text.left(DisplayCutLength) + QString::fromLatin1(DisplayCutHint));
+        return;
+    }
+    txtDisplay->setPlainText(text);
+}
+
+void frmZarozuv::AppendToDisplay(const QString& text) {
+    txtDisplay->moveCursor(QTextCursor::End);
+    txtDisplay->insertPlainText(text);
+}
+
+void frmZarozuv::closeEvent(QCloseEvent* event) {
+    events_.Raise(QStringLiteral("Form_Unload"));
+    event->accept();
+}
+
+void frmZarozuv::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    events_.Raise(QStringLiteral("Form_Resize"));
+}
+
+bool frmZarozuv::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtAux->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const int yInBox = qRound(press->position().y()) + txtAux->viewport()->y();
+        events_.Raise(QStringLiteral("txtAux_MouseDown"), yInBox * twipsPerPixelY_);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+int frmZarozuv::PixelsX(int twips) const { return qRound(static_cast<double>(twips) / twipsPerPixelX_); }
+
+int frmZarozuv::PixelsY(int twips) const { return qRound(static_cast<double>(twips) / twipsPerPixelY_); }
