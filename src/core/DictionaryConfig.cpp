@@ -1,0 +1,42 @@
+#include "core/DictionaryConfig.h"
+
+#include <QStringList>
+
+namespace {
+
+constexpr char FileNotFound[] = "File not found!";
+
+// Every CR LF, lone LF and lone CR becomes LF.
+QString WithLfBreaks(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
+// Line 3 to the end, its line breaks as CR LF (one Enter each when typed).
+QString KeysText(const QStringList& lines) {
+    return lines.mid(2).join(QStringLiteral("\r\n"));
+}
+
+void UseWordWebWithoutTray(DictionaryConfig& config, const FileExists& fileExists) {
+    if (config.DictionaryCommand == QLatin1String(WordWebCommand) &&
+        fileExists(QLatin1String(WordWebNoTrayCommand))) {
+        config.DictionaryCommand = QLatin1String(WordWebNoTrayCommand);
+        config.DictionaryTitle = QLatin1String(WordWebTitle);
+    }
+}
+
+} // namespace
+
+DictionaryConfig ParseDictionaryConfig(const QString& text, const FileExists& fileExists) {
+    DictionaryConfig config;
+    if (text == QLatin1String(FileNotFound))
+        return config;
+    const QStringList lines = WithLfBreaks(text).split(u'\n');
+    if (lines.size() < 3) // fewer than two line breaks
+        return config;
+    config.DictionaryCommand = lines[0].trimmed();
+    config.DictionaryTitle = lines[1].trimmed();
+    config.DictionaryKeys = KeysText(lines);
+    UseWordWebWithoutTray(config, fileExists);
+    config.DictionaryAvailable = !config.DictionaryCommand.isEmpty() && fileExists(config.DictionaryCommand);
+    return config;
+}
