@@ -6,16 +6,16 @@ namespace {
 
 using M = MainMenuItems;
 
-constexpr MenuRow Menu(int depth, QMenu* M::* member, const char* name, const char* caption) {
+constexpr MenuRow Menu(int depth, QMenu* M::*member, const char* name, const char* caption) {
     return {depth, MenuRowKind::Menu, name, caption, "", NoFlags, -1, "", member, nullptr};
 }
 
-constexpr MenuRow Item(int depth, QAction* M::* member, const char* name, const char* caption,
+constexpr MenuRow Item(int depth, QAction* M::*member, const char* name, const char* caption,
                        const char* shortcut = "", unsigned flags = NoFlags) {
     return {depth, MenuRowKind::Item, name, caption, shortcut, flags, -1, "", nullptr, member};
 }
 
-constexpr MenuRow Switch(int depth, QAction* M::* member, const char* name, const char* caption,
+constexpr MenuRow Switch(int depth, QAction* M::*member, const char* name, const char* caption,
                          unsigned flags = Checkable) {
     return Item(depth, member, name, caption, "", flags);
 }
@@ -31,7 +31,9 @@ constexpr MenuRow Indexed(int depth, const char* name, int index, const char* ca
     return {depth, MenuRowKind::Item, name, caption, "", flags, index, data, nullptr, nullptr};
 }
 
-constexpr MenuRow Line(int depth) { return {depth, MenuRowKind::Separator}; }
+constexpr MenuRow Line(int depth) {
+    return {depth, MenuRowKind::Separator};
+}
 
 constexpr std::array Rows{
     Menu(0, &M::mnuFile, "mnuFile", "&File"),
@@ -195,4 +197,6 @@ constexpr std::array Rows{
 
 } // namespace
 
-std::span<const MenuRow> MainMenuRows() { return Rows; }
+std::span<const MenuRow> MainMenuRows() {
+    return Rows;
+}

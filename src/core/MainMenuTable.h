@@ -25,8 +25,8 @@ struct MenuRow {
     unsigned Flags = NoFlags;
     int Index = -1;        // the item's index in its control array (its object name gets it appended)
     const char* Data = ""; // the text an item stands for (what it types, the file it reads)
-    QMenu* MainMenuItems::* MenuMember = nullptr;
-    QAction* MainMenuItems::* ItemMember = nullptr;
+    QMenu* MainMenuItems::*MenuMember = nullptr;
+    QAction* MainMenuItems::*ItemMember = nullptr;
 };
 
 std::span<const MenuRow> MainMenuRows();

@@ -17,7 +17,9 @@ QString ObjectName(const MenuRow& row) {
     return row.Index < 0 ? name : name + QString::number(row.Index);
 }
 
-QString EventName(const MenuRow& row) { return QString::fromLatin1(row.Name) + QStringLiteral("_Click"); }
+QString EventName(const MenuRow& row) {
+    return QString::fromLatin1(row.Name) + QStringLiteral("_Click");
+}
 
 void SetUpItem(QAction& item, const MenuRow& row, const MainWindowEvents& events) {
     item.setObjectName(ObjectName(row));
@@ -76,7 +78,8 @@ private:
 
     void AddItem(const MenuRow& row) {
         const QString caption = QString::fromUtf8(row.Caption);
-        QAction* item = row.Depth == 0 ? menuBar_.addAction(caption) : open_.at(row.Depth - 1)->addAction(caption);
+        QAction* item =
+            row.Depth == 0 ? menuBar_.addAction(caption) : open_.at(row.Depth - 1)->addAction(caption);
         SetUpItem(*item, row, events_);
         if (row.ItemMember != nullptr) {
             items_.*row.ItemMember = item;

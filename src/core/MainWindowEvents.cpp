@@ -21,4 +21,6 @@ bool MainWindowEvents::Raise(const QString& eventName, int argument) const {
     return true;
 }
 
-bool MainWindowEvents::HasHandler(const QString& eventName) const { return handlers_.contains(eventName); }
+bool MainWindowEvents::HasHandler(const QString& eventName) const {
+    return handlers_.contains(eventName);
+}

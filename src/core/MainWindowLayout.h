@@ -21,8 +21,12 @@ constexpr int LetterHeight = 225;
 
 // Button i of the letter row ("a" is 0): 135 wide, "m" and "w" 165. Each starts 120 right of the
 // one before, and 30 more after each of the wide ones.
-constexpr int LetterWidth(int index) { return index == 12 || index == 22 ? 165 : 135; }
-constexpr int LetterLeft(int index) { return 565 + 120 * index + (index > 12 ? 30 : 0) + (index > 22 ? 30 : 0); }
+constexpr int LetterWidth(int index) {
+    return index == 12 || index == 22 ? 165 : 135;
+}
+constexpr int LetterLeft(int index) {
+    return 565 + 120 * index + (index > 12 ? 30 : 0) + (index > 22 ? 30 : 0);
+}
 constexpr TwipsRect LetterRect(int index) {
     return {LetterLeft(index), LetterTop, LetterWidth(index), LetterHeight};
 }

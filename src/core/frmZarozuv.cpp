@@ -19,7 +19,7 @@ namespace {
 constexpr int StandardTwipsPerPixel = 15;
 
 struct CommandButton {
-    QPushButton* frmZarozuv::* Member;
+    QPushButton* frmZarozuv::*Member;
     const char* Name;
     const char* Caption;
     TwipsRect Rect;
@@ -28,25 +28,57 @@ struct CommandButton {
 };
 
 constexpr CommandButton CommandButtons[] = {
-    {&frmZarozuv::cmdIntro, "cmdIntro", "Intr", {20, 2760, 375, 225}, true,
+    {&frmZarozuv::cmdIntro,
+     "cmdIntro",
+     "Intr",
+     {20, 2760, 375, 225},
+     true,
      "Display an introduction to Zadeduza's many features"},
-    {&frmZarozuv::cmdCopy, "cmdCopy", "Copy", {60, 3150, 705, 255}, false,
+    {&frmZarozuv::cmdCopy,
+     "cmdCopy",
+     "Copy",
+     {60, 3150, 705, 255},
+     false,
      "Copy selected text to the VoderOzuva clipboard. Access these clips, if they are not showing above, by "
      "clicking \"MPaste\""},
-    {&frmZarozuv::cmdMPaste, "cmdMPaste", "MPaste", {775, 3150, 735, 255}, false,
+    {&frmZarozuv::cmdMPaste,
+     "cmdMPaste",
+     "MPaste",
+     {775, 3150, 735, 255},
+     false,
      "Access the MultPaste clipboard to paste any of the last twelve clips copied"},
-    {&frmZarozuv::cmdCopyScreen, "cmdCopyScreen", "WCopy", {1530, 3150, 705, 255}, false,
+    {&frmZarozuv::cmdCopyScreen,
+     "cmdCopyScreen",
+     "WCopy",
+     {1530, 3150, 705, 255},
+     false,
      "Window Copy (F6 when minimized) -- copy the active window to Paint, so you can edit and save the "
      "captured images"},
-    {&frmZarozuv::cmdCCPaste, "cmdCCPaste", "CCPaste", {2255, 3150, 795, 255}, false,
+    {&frmZarozuv::cmdCCPaste,
+     "cmdCCPaste",
+     "CCPaste",
+     {2255, 3150, 795, 255},
+     false,
      "Copy selected text, Calculate numbers in it, and Paste the result"},
-    {&frmZarozuv::cmdDisplay, "cmdDisplay", "Display", {3065, 3150, 705, 255}, false,
+    {&frmZarozuv::cmdDisplay,
+     "cmdDisplay",
+     "Display",
+     {3065, 3150, 705, 255},
+     false,
      "Same as \"CCPaste\", except it also toggles a clip containing a \"CalcSheet\" between its original "
      "format and  a cleaner display format"},
-    {&frmZarozuv::cmdSelectCalc, "cmdSelectCalc", "Select All and Calculate", {60, 3450, 1845, 255}, true,
+    {&frmZarozuv::cmdSelectCalc,
+     "cmdSelectCalc",
+     "Select All and Calculate",
+     {60, 3450, 1845, 255},
+     true,
      "Only use this button if your Calc Sheet is the whole document. It selects the whole document, then "
      "calculates it and pastes the updated Calc Sheet over the old one"},
-    {&frmZarozuv::cmdSelectDisp, "cmdSelectDisp", "Select All and Display", {1920, 3450, 1845, 255}, true,
+    {&frmZarozuv::cmdSelectDisp,
+     "cmdSelectDisp",
+     "Select All and Display",
+     {1920, 3450, 1845, 255},
+     true,
      "Only use this button if your Calc Sheet is the whole document. It selects the whole document, then "
      "toggles it between Display and Calculate mode"},
 };
@@ -71,7 +103,9 @@ void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) 
     widget.setPalette(palette);
 }
 
-int ValidTwipsPerPixel(int twipsPerPixel) { return twipsPerPixel > 0 ? twipsPerPixel : StandardTwipsPerPixel; }
+int ValidTwipsPerPixel(int twipsPerPixel) {
+    return twipsPerPixel > 0 ? twipsPerPixel : StandardTwipsPerPixel;
+}
 
 QString EventName(const QString& controlName, const char* event) {
     return controlName + QLatin1Char('_') + QLatin1String(event);
@@ -85,6 +119,9 @@ frmZarozuv::frmZarozuv(Platform& platform, QWidget* parent)
     setObjectName(QStringLiteral("frmZarozuv"));
     setWindowTitle(QStringLiteral("Zadeduza"));
     auto* client = new QWidget(this); // owned by the window
+    QFont controlFont = client->font();
+    controlFont.setPointSize(DefaultFontSize);
+    client->setFont(controlFont);
     setCentralWidget(client);
     CreateTextBoxes(*client);
     CreateLetterButtons(*client);
@@ -120,7 +157,8 @@ void frmZarozuv::CreateTextBoxes(QWidget& client) {
 
 void frmZarozuv::CreateLetterButtons(QWidget& client) {
     for (int index = 0; index < MainWindowLayout::LetterCount; ++index) {
-        QPushButton* button = CreateButton(client, QStringLiteral("cmdAtoZ%1").arg(index), QChar(u'a' + index));
+        QPushButton* button =
+            CreateButton(client, QStringLiteral("cmdAtoZ%1").arg(index), QChar(u'a' + index));
         PlaceControl(*button, MainWindowLayout::LetterRect(index));
         connect(button, &QPushButton::clicked, this,
                 [this, index] { events_.Raise(QStringLiteral("cmdAtoZ_Click"), index); });
@@ -224,6 +262,10 @@ void frmZarozuv::AppendToDisplay(const QString& text) {
     txtDisplay->insertPlainText(text);
 }
 
+QString frmZarozuv::DisplayText() const {
+    return txtDisplay->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
 void frmZarozuv::closeEvent(QCloseEvent* event) {
     events_.Raise(QStringLiteral("Form_Unload"));
     event->accept();
@@ -243,6 +285,10 @@ bool frmZarozuv::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-int frmZarozuv::PixelsX(int twips) const { return qRound(static_cast<double>(twips) / twipsPerPixelX_); }
+int frmZarozuv::PixelsX(int twips) const {
+    return qRound(static_cast<double>(twips) / twipsPerPixelX_);
+}
 
-int frmZarozuv::PixelsY(int twips) const { return qRound(static_cast<double>(twips) / twipsPerPixelY_); }
+int frmZarozuv::PixelsY(int twips) const {
+    return qRound(static_cast<double>(twips) / twipsPerPixelY_);
+}

@@ -69,6 +69,8 @@ public:
     void ShowInDisplay(const QString& text);
     // Adds a text at the end of the display box.
     void AppendToDisplay(const QString& text);
+    // The display box's text, its line breaks as CR LF like the program's other texts.
+    QString DisplayText() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

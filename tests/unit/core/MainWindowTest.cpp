@@ -52,7 +52,9 @@ public:
     bool SetClipboardText(const QString&) override { return false; }
     ClipboardSnapshot SaveClipboard() override { return {}; }
     bool RestoreClipboard(const ClipboardSnapshot&) override { return false; }
-    MsgAnswer MsgBox(const QString&, MsgButtons, MsgIcon, const QString&, bool) override { return MsgAnswer::Ok; }
+    MsgAnswer MsgBox(const QString&, MsgButtons, MsgIcon, const QString&, bool) override {
+        return MsgAnswer::Ok;
+    }
     std::optional<QString> InputBox(const QString&, const QString&, const QString&) override { return {}; }
     QString GetOpenFileName(const FileDialogRequest&) override { return {}; }
     QString GetSaveFileName(const FileDialogRequest&) override { return {}; }
@@ -131,8 +133,9 @@ TEST_F(MainWindowTest, ControlsHaveTheirDesignStates) {
     EXPECT_EQ(window.txtAux->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_TRUE(window.chkIncWinClip->isChecked());
     for (QWidget* white : std::vector<QWidget*>{window.cmdAtoZ[0], window.cmdIntro, window.cmdSelectCalc,
-                                                 window.cmdSelectDisp}) {
-        EXPECT_EQ(white->palette().color(QPalette::Button), QColor(Qt::white)) << white->objectName().toStdString();
+                                                window.cmdSelectDisp}) {
+        EXPECT_EQ(white->palette().color(QPalette::Button), QColor(Qt::white))
+            << white->objectName().toStdString();
     }
     EXPECT_NE(window.cmdAtoZ[1]->palette().color(QPalette::Button), QColor(Qt::white));
     EXPECT_EQ(window.lblchk->palette().color(QPalette::Window), QColor(Qt::white));
@@ -265,7 +268,8 @@ TEST_F(MainWindowTest, EventsReachTheirHandlersByName) {
          "VocabularyLevelItem_Click", 9},
         {"menu opens", [](frmZarozuv& w) { emit w.mnuOptions->aboutToShow(); }, "mnuOptions_Click", 0},
         {"submenu opens", [](frmZarozuv& w) { emit w.mnuStatsDisp->aboutToShow(); }, "mnuStatsDisp_Click", 0},
-        {"overlay press", [](frmZarozuv& w) {
+        {"overlay press",
+         [](frmZarozuv& w) {
              QWidget* viewport = w.txtAux->viewport();
              const QPointF at(5, 20 - viewport->y());
              QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::RightButton,
@@ -278,7 +282,8 @@ TEST_F(MainWindowTest, EventsReachTheirHandlersByName) {
         SCOPED_TRACE(c.Description);
         std::vector<std::pair<QString, int>> raised;
         for (const char* name : {c.EventName, "cmdMPaste_Click"}) {
-            window.Events().Handle(name, [&raised, name](int argument) { raised.emplace_back(name, argument); });
+            window.Events().Handle(name,
+                                   [&raised, name](int argument) { raised.emplace_back(name, argument); });
         }
         c.Act(window);
         ASSERT_EQ(raised.size(), 1u);
@@ -325,9 +330,9 @@ TEST_F(MainWindowTest, ColoursFontAndRectangle) {
 }
 
 TEST_F(MainWindowTest, DisplayShowsAppendsAndCutsTooLongTexts) {
-    window.ShowInDisplay("12 'q's:");
-    window.AppendToDisplay(" more");
-    EXPECT_EQ(window.txtDisplay->toPlainText(), QStringLiteral("12 'q's: more"));
+    window.ShowInDisplay("12 'q's:\r\nqa\tquality");
+    window.AppendToDisplay("\r\n");
+    EXPECT_EQ(window.DisplayText(), QStringLiteral("12 'q's:\r\nqa\tquality\r\n"));
 
     window.ShowInDisplay(QString(frmZarozuv::DisplayCapacity + 1, u'x'));
     const QString shown = window.txtDisplay->toPlainText();
