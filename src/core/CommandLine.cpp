@@ -74,15 +74,15 @@ bool CommandLine::PositionFromCommandLine() const {
     return ToInt16(Field(1)) && ToInt16(Field(2)) && ToInt16(Field(3));
 }
 
-CommandLine SplitCommandLine(const QString& text) {
+CommandLine CommandLine::Parse(const QString& text) {
     CommandLine commandLine;
     for (int n = 1; n <= CommandLineFieldCount; ++n)
         commandLine.Fields[static_cast<size_t>(n - 1)] = GetField(n, text);
     return commandLine;
 }
 
-CommandLine SplitCommandLine(const QStringList& arguments) {
-    return SplitCommandLine(arguments.join(u' '));
+CommandLine CommandLine::Parse(const QStringList& arguments) {
+    return Parse(arguments.join(u' '));
 }
 
 TwipsRectangle CommandLineRectangle(const CommandLine& commandLine, const ScreenTwips& screen) {

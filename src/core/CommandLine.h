@@ -27,11 +27,12 @@ struct CommandLine {
     bool ReadsLaterFields() const { return !Field(4).isEmpty(); }
     // The command line fixed the main window's top, left and height: fields 1, 2 and 3 are numeric.
     bool PositionFromCommandLine() const;
-};
 
-CommandLine SplitCommandLine(const QString& text);
-// The program's arguments (without the program name), joined by single spaces and split.
-CommandLine SplitCommandLine(const QStringList& arguments);
+    // Splits a command line like the settings line (GetField), keeping fields 1 to 17.
+    static CommandLine Parse(const QString& text);
+    // The program's arguments (without the program name), joined by single spaces and split.
+    static CommandLine Parse(const QStringList& arguments);
+};
 
 // A main-window rectangle in twips.
 struct TwipsRectangle {

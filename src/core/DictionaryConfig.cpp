@@ -26,7 +26,7 @@ void UseWordWebWithoutTray(DictionaryConfig& config, const FileExists& fileExist
 
 } // namespace
 
-DictionaryConfig ParseDictionaryConfig(const QString& text, const FileExists& fileExists) {
+DictionaryConfig DictionaryConfig::Parse(const QString& text, const FileExists& fileExists) {
     DictionaryConfig config;
     if (text == QLatin1String(FileNotFound))
         return config;

@@ -326,7 +326,7 @@ void ClampPanelPosition(Settings& settings, const ScreenTwips& screen) {
         settings.PanelTop = 0;
 }
 
-Settings ReadSettingsLine(const QString& line, const CommandLine& commandLine, const ScreenTwips& screen) {
+Settings ReadSettings(const QString& line, const CommandLine& commandLine, const ScreenTwips& screen) {
     Settings settings = DefaultSettings(screen);
     for (int n = 1; n <= SettingsFieldCount; ++n) {
         FieldReaders[n - 1](GetField(n, line), settings);

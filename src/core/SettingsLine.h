@@ -33,7 +33,7 @@ std::optional<int32_t> ToInt32(const QString& text);
 // Reads fields 1 to 24 in order, each followed at once by its command-line override, clamps the
 // remembered rectangle after field 8, reads the trailer, and finally applies the command-line
 // position. A field that is absent, not numeric or out of its range keeps its default.
-Settings ReadSettingsLine(const QString& line, const CommandLine& commandLine, const ScreenTwips& screen);
+Settings ReadSettings(const QString& line, const CommandLine& commandLine, const ScreenTwips& screen);
 
 // Keeps the remembered main window reachable on this screen (read after field 8). A screen narrower
 // than 15000 twips pulls a MainLeft beyond 0.78 of its width back to that and makes the window 0.22 of

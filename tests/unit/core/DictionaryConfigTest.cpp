@@ -43,7 +43,7 @@ TEST(DictionaryConfig, ReadsCommandTitleAndKeys) {
     };
     for (const Case& c : cases) {
         const FileExists fileExists = [&](const QString& path) { return c.existingFiles.contains(path); };
-        const DictionaryConfig config = ParseDictionaryConfig(c.text, fileExists);
+        const DictionaryConfig config = DictionaryConfig::Parse(c.text, fileExists);
         EXPECT_EQ(config.DictionaryCommand, c.expected.DictionaryCommand) << c.name;
         EXPECT_EQ(config.DictionaryTitle, c.expected.DictionaryTitle) << c.name;
         EXPECT_EQ(config.DictionaryKeys, c.expected.DictionaryKeys) << c.name;

@@ -14,7 +14,7 @@ constexpr ScreenTwips WideScreen{28800, 16200};
 constexpr ScreenTwips NarrowScreen{14400, 10800};
 
 Settings Read(const QString& line, const QString& commandLine = {}, ScreenTwips screen = WideScreen) {
-    return ReadSettingsLine(line, SplitCommandLine(commandLine), screen);
+    return ReadSettings(line, CommandLine::Parse(commandLine), screen);
 }
 
 // The settings line of the defaults with field n replaced.
@@ -248,12 +248,12 @@ TEST(SettingsLine, PanelOutsideTheScreenComesBack) {
 }
 
 TEST(CommandLine, SplitsUpToSeventeenFields) {
-    const CommandLine fromText = SplitCommandLine(QString("1 2  4 L 6 7 8 9 10 11 12 13 14 15 16 17 18"));
+    const CommandLine fromText = CommandLine::Parse(QString("1 2  4 L 6 7 8 9 10 11 12 13 14 15 16 17 18"));
     EXPECT_EQ(fromText.Field(3), "");
     EXPECT_EQ(fromText.Field(5), "L");
     EXPECT_EQ(fromText.Field(17), "17");
     EXPECT_EQ(fromText.Field(18), "");
-    const CommandLine fromArguments = SplitCommandLine(QStringList{"100", "200", "x"});
+    const CommandLine fromArguments = CommandLine::Parse(QStringList{"100", "200", "x"});
     EXPECT_EQ(fromArguments.Field(2), "200");
     EXPECT_FALSE(fromArguments.PositionFromCommandLine());
 }
@@ -319,7 +319,7 @@ TEST(CommandLine, StartRectangle) {
         {"10 20 30 40", {10, 20, 30, 40}},
     };
     for (const Case& c : cases) {
-        const TwipsRectangle r = CommandLineRectangle(SplitCommandLine(c.commandLine), WideScreen);
+        const TwipsRectangle r = CommandLineRectangle(CommandLine::Parse(c.commandLine), WideScreen);
         EXPECT_EQ((std::array{r.Top, r.Left, r.Height, r.Width}),
                   (std::array{c.expected.Top, c.expected.Left, c.expected.Height, c.expected.Width}))
             << c.commandLine.toStdString();
