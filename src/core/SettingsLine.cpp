@@ -4,7 +4,9 @@
 #include <QStringList>
 
 #include <array>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
