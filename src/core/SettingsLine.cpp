@@ -3,8 +3,8 @@
 #include <QLocale>
 #include <QStringList>
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
