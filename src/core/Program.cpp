@@ -1,0 +1,158 @@
+#include "core/Program.h"
+
+#include "core/CommandLine.h"
+#include "core/SettingsLine.h"
+#include "core/frmZarozuv.h"
+
+#include <QCheckBox>
+#include "core/platform/KeyMemory.h"
+#include "core/platform/VirtualKeys.h"
+#include "expander/DatabaseFile.h"
+#include "expander/OldEntryConversion.h"
+
+namespace {
+const QString DictionaryFileName = QStringLiteral("DAZora.txt");
+} // namespace
+
+Program::Program(Platform& platform, QString folderPath, QString commandLine)
+    : platform_(platform), folder_(std::move(folderPath)), commandLine_(std::move(commandLine)) {}
+
+Program::~Program() = default;
+
+int Program::Run() {
+    if (!Start()) {
+        return 1;
+    }
+    RunMainLoop();
+    return 0;
+}
+
+bool Program::Start() {
+    const CommandLine commandLine = CommandLine::Parse(commandLine_);
+
+    mainWindow_ = std::make_unique<frmZarozuv>(platform_);
+    mainWindow_->Events().Handle(QStringLiteral("Form_Unload"), [this](int) { Form_Unload(); });
+
+    const QString dictionaryText = folder_.ReadProgramFile(DictionaryFileName);
+    Dictionary = DictionaryConfig::Parse(dictionaryText, [this](const QString& path) { return folder_.Exists(path); });
+
+    if (!LoadDatabaseFile()) {
+        return false;
+    }
+    const ScreenTwips screen{platform_.ScreenWidthTwips(), platform_.ScreenHeightTwips()};
+    Setting = ReadSettings(Database.SettingsLine, commandLine, screen);
+    ExpanderRunning = Setting.ExpanderEnabled;
+    ApplySettingsToWindows();
+
+    mainWindow_->show();
+    mainWindowOpen_ = true;
+
+    if (!ConvertIfOld()) {
+        return false;
+    }
+
+    startState_ = {Setting.CopyCtrlCToClips, ExpanderRunning, Setting.UseCalcSheet};
+
+    KeyMemory::ClearKeyMemory(platform_);
+    const short capsLock = platform_.GetKeyState(Vk::Capital);
+    CapsLockOn = capsLock == 1 || capsLock == -127;
+    KeyMemory::ClearKeyMemoryAll(platform_);
+    return true;
+}
+
+bool Program::LoadDatabaseFile() {
+    const DatabaseFileOutcome outcome = LoadDatabase(folder_, Database);
+    if (!outcome.Ok) {
+        ShowDatabaseError(outcome.Error);
+    }
+    return outcome.Ok;
+}
+
+void Program::ShowDatabaseError(const QString& problem) {
+    platform_.MsgBox(QStringLiteral("Zadeduza cannot start: its short-form database %1 is not usable.\n\n%2\n\n"
+                                    "The file has been left as it is. Put back a good copy (or remove the "
+                                    "folder's files to start again from the shipped database) and start "
+                                    "Zadeduza again.")
+                         .arg(folder_.FilePath(DatabaseFileName), problem),
+                     MsgButtons::Ok, MsgIcon::Critical, WindowTitle);
+}
+
+void Program::ApplySettingsToWindows() {
+    mainWindow_->SetMainFontSize(Setting.MainFontSize);
+    mainWindow_->SetDisplayColour(Setting.MainColour);
+    mainWindow_->chkIncWinClip->setChecked(Setting.CopyCtrlCToClipsBox);
+    mainWindow_->SetRectangleTwips(Setting.MainTop, Setting.MainLeft, Setting.MainHeight, Setting.MainWidth);
+}
+
+bool Program::ConvertIfOld() {
+    if (Database.SettingsLine.contains(EndMarker)) {
+        return true;
+    }
+    ConvertOldEntries(Database);
+    return SaveDatabase(true);
+}
+
+void Program::RunPass(int waitMs) {
+    platform_.WaitForEvents(waitMs);
+}
+
+void Program::RunMainLoop() {
+    while (AnyWindowOpen()) {
+        RunPass(100);
+    }
+}
+
+bool Program::AnyWindowOpen() const {
+    return mainWindowOpen_;
+}
+
+void Program::RestoreMainWindow() {
+    if (!mainWindowOpen_) {
+        return;
+    }
+    mainWindow_->showNormal();
+    mainWindow_->raise();
+}
+
+void Program::Form_Unload() {
+    mainWindowOpen_ = false;
+    OfferSaveOnExit();
+}
+
+void Program::OfferSaveOnExit() {
+    if (Setting.ProtectedMode) {
+        return;
+    }
+    bool rebuildSettings = false;
+    const StartState now{Setting.CopyCtrlCToClips, ExpanderRunning, Setting.UseCalcSheet};
+    if (now.CopyCtrlCToClips != startState_.CopyCtrlCToClips || now.ExpanderRunning != startState_.ExpanderRunning ||
+        now.UseCalcSheet != startState_.UseCalcSheet || SettingsChanged) {
+        rebuildSettings = platform_.MsgBox(QStringLiteral("Save changes to settings made during this session?"),
+                                           MsgButtons::YesNo, MsgIcon::Question,
+                                           WindowTitle + QStringLiteral(": Save Changes?"), true) == MsgAnswer::Yes;
+    }
+    if (Database.DatabaseChanged || rebuildSettings) {
+        SaveDatabase(rebuildSettings);
+    }
+}
+
+bool Program::SaveDatabase(bool rebuildSettings) {
+    const QString settingsLine = rebuildSettings && !Setting.PositionFromCommandLine ? BuildSettingsLine(Setting)
+                                                                                     : Database.SettingsLine;
+    DatabaseFileOutcome outcome;
+    while (!(outcome = ::SaveDatabase(Database, settingsLine, folder_)).Ok) {
+        const MsgAnswer answer = platform_.MsgBox(
+            QStringLiteral("Your short forms and settings could not be saved to %1:\n%2\n\n"
+                           "Free some space or fix the folder, then choose Yes to try again. "
+                           "No leaves the file as it was before this session's changes.")
+                .arg(folder_.FilePath(DatabaseFileName), outcome.Error),
+            MsgButtons::YesNo, MsgIcon::Critical, WindowTitle, true);
+        if (answer != MsgAnswer::Yes) {
+            return false;
+        }
+    }
+    if (rebuildSettings) {
+        SettingsChanged = false;
+    }
+    return true;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/DictionaryConfig.h"
+#include "core/Settings.h"
+#include "core/platform/Platform.h"
+#include "core/platform/ProgramFolder.h"
+#include "expander/ShortFormDatabase.h"
+
+#include <QString>
+
+#include <memory>
+
+class frmZarozuv;
+
+// The running program: it owns the settings, the subsystems and the windows, and reaches the
+// desktop only through the Platform it is given. A test makes a fresh Program on the simulated
+// desktop; nothing is shared between two of them.
+class Program {
+public:
+    // `folderPath` is the program folder; `commandLine` the program's command-line fields.
+    Program(Platform& platform, QString folderPath, QString commandLine);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Start-up up to the main loop. False when the program cannot run (the reason has been shown
+    // to the user); the program folder is then left exactly as it was.
+    bool Start();
+    // One pass of the main loop: waits for window or key events up to `waitMs`.
+    void RunPass(int waitMs);
+    // The main loop, until no window of the program is open any more.
+    void RunMainLoop();
+    // Start and main loop: the whole life of the program; gives the process exit code.
+    int Run();
+
+    // True while one of the program's windows is open.
+    bool AnyWindowOpen() const;
+    // A second start asked for the main window: restore and raise it.
+    void RestoreMainWindow();
+
+    // Closing the main window: remember what must be remembered and offer to save.
+    void Form_Unload();
+    // Asks about and performs the saving at exit.
+    void OfferSaveOnExit();
+    // Writes the database (and the settings line when rebuildSettings is set) to the program
+    // folder; a failed write is reported and may be retried. True when written.
+    bool SaveDatabase(bool rebuildSettings);
+
+    Platform& GetPlatform() { return platform_; }
+    ProgramFolder& Folder() { return folder_; }
+    frmZarozuv& MainWindow() { return *mainWindow_; }
+
+    // Program-wide values.
+    static inline const QString WindowTitle = QStringLiteral("Zadeduza");
+    Settings Setting;
+    ShortFormDatabase Database;
+    DictionaryConfig Dictionary;
+    bool SettingsChanged = false;
+    bool ExpanderRunning = false;
+    bool CapsLockOn = false;
+    WindowHandle TargetWindow = 0;
+
+private:
+    // The values that the question at exit compares with their state right after start-up.
+    struct StartState {
+        bool CopyCtrlCToClips = false;
+        bool ExpanderRunning = false;
+        bool UseCalcSheet = false;
+    };
+
+    bool LoadDatabaseFile();
+    void ApplySettingsToWindows();
+    bool ConvertIfOld();
+    void ShowDatabaseError(const QString& problem);
+
+    Platform& platform_;
+    ProgramFolder folder_;
+    QString commandLine_;
+    std::unique_ptr<frmZarozuv> mainWindow_;
+    StartState startState_;
+    bool mainWindowOpen_ = false;
+};

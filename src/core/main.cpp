@@ -1,0 +1,73 @@
+// Zadeduza: start on the real X11 desktop.
+
+#include "core/Program.h"
+#include "core/ProgramFolderSetup.h"
+#include "core/SingleInstance.h"
+#include "core/platform/x11/X11Platform.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace {
+
+QStringList RawArguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+void Complain(const QString& text) {
+    std::fprintf(stderr, "zadeduza: %s\n", qPrintable(text));
+}
+
+constexpr const char* NoDisplayHelp =
+    "zadeduza: there is no X display (DISPLAY is not set). Zadeduza watches and types into the\n"
+    "applications of an X desktop: start it from a terminal of your desktop session, or try it under a\n"
+    "virtual X server:\n"
+    "    Xvfb :99 -screen 0 1280x1024x24 &  DISPLAY=:99 openbox &  DISPLAY=:99 zadeduza\n";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const ProgramArguments arguments =
+        ParseProgramArguments(RawArguments(argc, argv), qEnvironmentVariable("ZADEDUZA_FOLDER"));
+    if (!arguments.Error.isEmpty()) {
+        Complain(arguments.Error);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fputs(NoDisplayHelp, stderr);
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zadeduza"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const QString folderPath = arguments.FolderPath.isEmpty() ? ProgramFolderSetup::DefaultPath() : arguments.FolderPath;
+    QString error;
+    if (!ProgramFolderSetup::Seed(folderPath, ProgramFolderSetup::ShippedDataPath(), &error)) {
+        Complain(error);
+        QMessageBox::critical(nullptr, QStringLiteral("Zadeduza"), error);
+        return 1;
+    }
+
+    SingleInstance instance(SingleInstance::SocketName(folderPath));
+    if (instance.AnotherIsRunning()) {
+        return 0;
+    }
+
+    std::unique_ptr<X11Platform> platform = X11Platform::Create(&error);
+    if (!platform) {
+        Complain(error);
+        QMessageBox::critical(nullptr, QStringLiteral("Zadeduza"), error);
+        return 1;
+    }
+    Program program(*platform, folderPath, arguments.CommandLineText);
+    instance.SetRestoreHandler([&program] { program.RestoreMainWindow(); });
+    return program.Run();
+}
