@@ -59,6 +59,24 @@ TEST_F(SimApplicationTest, ProgramKeysTypeLikeTheUsers) {
     EXPECT_EQ(Target().KeyLog().size(), 7U);
 }
 
+TEST_F(SimApplicationTest, PasteThenUndoTakesBackOnlyThePaste) {
+    Platform& program = Desktop.Platform();
+    const auto ctrlTap = [&](int virtualKey) {
+        program.keybd_event(Vk::Control, false);
+        program.keybd_event(virtualKey, false);
+        program.keybd_event(virtualKey, true);
+        program.keybd_event(Vk::Control, true);
+    };
+    Desktop.TypeText(QStringLiteral("caf"));
+    Desktop.Clipboard().SetText(QStringLiteral("é"));
+    ctrlTap(KeyV);
+    ctrlTap(Vk::Z);
+    EXPECT_EQ(Target().Text(), QStringLiteral("caf"));
+    ctrlTap(KeyV);
+    EXPECT_EQ(Target().Text(), QStringLiteral("café"));
+    EXPECT_FALSE(Desktop.IsDown(Vk::Control));
+}
+
 TEST_F(SimApplicationTest, CapsLockInvertsLettersOnly) {
     Desktop.Tap(Vk::Capital);
     Desktop.TypeText(QStringLiteral("aB1!"));
