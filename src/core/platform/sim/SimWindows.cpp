@@ -28,15 +28,16 @@ WindowHandle SimWindows::HandleOf(QWidget& widget) {
 }
 
 SimWindow* SimWindows::Find(WindowHandle handle) {
-    if (handle == 0 || handle > All.size()) {
-        return nullptr;
-    }
-    SimWindow* window = All[handle - 1].get();
-    return window->IsOpen() ? window : nullptr;
+    const SimWindows& self = *this;
+    return const_cast<SimWindow*>(self.Find(handle));
 }
 
 const SimWindow* SimWindows::Find(WindowHandle handle) const {
-    return const_cast<SimWindows*>(this)->Find(handle);
+    if (handle == 0 || handle > All.size()) {
+        return nullptr;
+    }
+    const SimWindow* window = All[handle - 1].get();
+    return window->IsOpen() ? window : nullptr;
 }
 
 std::vector<WindowHandle> SimWindows::OpenWindows() const {
