@@ -46,6 +46,7 @@ bool Program::Start() {
 
     mainWindow_->show();
     mainWindowOpen_ = true;
+    OwnWindows.push_back(platform_.HandleOfWindow(*mainWindow_));
 
     if (!ConvertIfOld()) {
         return false;
@@ -116,7 +117,24 @@ void Program::RestoreMainWindow() {
 
 void Program::Form_Unload() {
     mainWindowOpen_ = false;
+    std::erase(OwnWindows, platform_.HandleOfWindow(*mainWindow_));
     OfferSaveOnExit();
+}
+
+StoreOutcome Program::StoreShortForm(StoreMode mode, const QString& expected, const QString& shortForm,
+                                     const QString& expansion) {
+    StoreOutcome outcome = UpdateShortForm(Database, mode, expected, shortForm, expansion);
+    if (!outcome.Message.isEmpty()) {
+        if (DefineMode) {
+            platform_.Beep();
+        } else {
+            platform_.MsgBox(outcome.Message, MsgButtons::Ok, MsgIcon::Information, WindowTitle);
+        }
+    }
+    if (mode == StoreMode::N) {
+        KeyMemory::ClearKeyMemory(platform_);
+    }
+    return outcome;
 }
 
 void Program::OfferSaveOnExit() {

@@ -5,10 +5,12 @@
 #include "core/platform/Platform.h"
 #include "core/platform/ProgramFolder.h"
 #include "expander/ShortFormDatabase.h"
+#include "expander/ShortFormStore.h"
 
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class frmZarozuv;
 
@@ -40,6 +42,10 @@ public:
 
     // Closing the main window: remember what must be remembered and offer to save.
     void Form_Unload();
+    // Stores, replaces or deletes a short form (an empty expansion deletes). A refusal is shown in
+    // an information box, or as a beep in Define Mode; mode "N" then forgets the keys pressed meanwhile.
+    StoreOutcome StoreShortForm(StoreMode mode, const QString& expected, const QString& shortForm,
+                                const QString& expansion);
     // Asks about and performs the saving at exit.
     void OfferSaveOnExit();
     // Writes the database (and the settings line when rebuildSettings is set) to the program
@@ -58,7 +64,10 @@ public:
     bool SettingsChanged = false;
     bool ExpanderRunning = false;
     bool CapsLockOn = false;
+    bool DefineMode = false;
     WindowHandle TargetWindow = 0;
+    // The handles of the program's own windows, which never become TargetWindow.
+    std::vector<WindowHandle> OwnWindows;
 
 private:
     // The values that the question at exit compares with their state right after start-up.

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QColor>
 #include <QLabel>
 #include <QLayout>
@@ -223,9 +224,19 @@ void frmZarozuv::SetMainFontSize(int points) {
 }
 
 void frmZarozuv::SetRectangleTwips(int top, int left, int height, int width) {
+    if (!isVisible()) {
+        rectangleBeforeShow_ = TwipsRect{left, top, width, height};
+    }
     const QSize frameExtra = frameGeometry().size() - size();
     move(PixelsX(left), PixelsY(top));
     resize(PixelsX(width) - frameExtra.width(), PixelsY(height) - frameExtra.height());
+}
+
+void frmZarozuv::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (const std::optional<TwipsRect> rect = std::exchange(rectangleBeforeShow_, std::nullopt)) {
+        SetRectangleTwips(rect->Top, rect->Left, rect->Height, rect->Width);
+    }
 }
 
 TwipsRect frmZarozuv::RectangleTwips() const {

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class Platform;
 class QAction;
@@ -74,10 +75,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The frame's size is known only once the window is shown: a rectangle set before is set again.
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::optional<TwipsRect> rectangleBeforeShow_;
     void CreateTextBoxes(QWidget& client);
     void CreateLetterButtons(QWidget& client);
     void CreateCommandButtons(QWidget& client);

@@ -1,0 +1,47 @@
+#include "ProgramHarness.h"
+
+#include "core/ProgramFolderSetup.h"
+#include "core/frmZarozuv.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+ProgramHarness::ProgramHarness() {
+    Editor = Desktop.AddApplication(QStringLiteral("Untitled - Editor"));
+    Desktop.FocusWindow(Editor);
+}
+
+void ProgramHarness::UseShippedFolder() {
+    QString error;
+    ASSERT_TRUE(ProgramFolderSetup::Seed(folder_.path(), QStringLiteral(ZADEDUZA_SOURCE_DATA_DIR), &error))
+        << error.toStdString();
+}
+
+void ProgramHarness::WriteFile(const QString& name, const QByteArray& bytes) {
+    QFile file(folder_.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray ProgramHarness::ReadFile(const QString& name) const {
+    QFile file(folder_.filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool ProgramHarness::Start(const QString& commandLine) {
+    App = std::make_unique<Program>(Desktop.Platform(), folder_.path(), commandLine);
+    const bool started = App->Start();
+    RunPasses();
+    return started;
+}
+
+void ProgramHarness::RunPasses(int count) {
+    for (int i = 0; i < count && App->AnyWindowOpen(); ++i) {
+        App->RunPass(10);
+    }
+}
+
+void ProgramHarness::CloseMainWindow() {
+    App->MainWindow().close();
+    RunPasses();
+}

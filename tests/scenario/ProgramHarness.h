@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/Program.h"
+#include "core/platform/sim/SimDesktop.h"
+
+#include <QByteArray>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A whole program on the simulated desktop, started on a program folder of its own, with a text
+// editor as the application the user works in.
+class ProgramHarness {
+public:
+    ProgramHarness();
+
+    // Fills the program folder from the shipped files.
+    void UseShippedFolder();
+    // Writes a program file with these bytes.
+    void WriteFile(const QString& name, const QByteArray& bytes);
+    QByteArray ReadFile(const QString& name) const;
+    QString FolderPath() const { return folder_.path(); }
+
+    // Starts the program as from the command line; false when it refused to start.
+    bool Start(const QString& commandLine = {});
+    // Runs passes of the main loop for a while of virtual time.
+    void RunPasses(int count = 5);
+    // The user closes the main window; the passes after it let the program end.
+    void CloseMainWindow();
+
+    SimDesktop Desktop;
+    WindowHandle Editor = 0;
+    std::unique_ptr<Program> App;
+
+private:
+    QTemporaryDir folder_;
+};
