@@ -1,0 +1,18 @@
+#pragma once
+
+// The desktop's CLIPBOARD selection through Qt. Qt serves what the program puts there to the other
+// clients while its event loop runs, so callers keep handling window events.
+
+#include "core/platform/Platform.h"
+
+#include <QString>
+
+namespace x11 {
+
+QString ClipboardText();
+bool SetClipboardText(const QString& text);
+bool ClearClipboard();
+ClipboardSnapshot SaveClipboard();
+bool RestoreClipboard(const ClipboardSnapshot& snapshot);
+
+} // namespace x11

@@ -1,0 +1,44 @@
+#pragma once
+
+// The desktop's top-level windows through the window manager's EWMH properties, with the X input
+// focus as the fallback where no such window manager runs.
+
+#include <QString>
+
+#include <X11/Xlib.h>
+
+#include <vector>
+
+namespace x11 {
+
+class DesktopWindows {
+public:
+    // Also asks for the root's property changes, so that a change of the active window wakes a wait.
+    explicit DesktopWindows(Display& display);
+
+    // The top-level client window with the focus; None when none.
+    Window Active();
+    // Asks for a window to be raised and focused; false when the window does not exist. The change
+    // takes effect when the window manager gets to it: wait for Active() to show it.
+    bool RequestActivation(Window window);
+    // The first client window whose title is `title`, else the first whose title begins with it.
+    Window FindByTitle(const QString& title);
+    QString Title(Window window);
+
+private:
+    bool WindowManagerPresent();
+    Window TopLevelOf(Window window);
+    Window ClientWithin(Window window, int depth);
+    std::vector<Window> Clients();
+
+    Display& display_;
+    Window root_;
+    Atom activeWindow_;
+    Atom clientList_;
+    Atom supportingWmCheck_;
+    Atom wmState_;
+    Atom netWmName_;
+    Atom utf8String_;
+};
+
+} // namespace x11

@@ -1,0 +1,117 @@
+#include "core/platform/x11/KeyTable.h"
+
+namespace x11 {
+namespace {
+
+// The generic key that a left or right modifier also counts as; 0 for other keys.
+int GenericKeyOf(int virtualKey) {
+    switch (virtualKey) {
+    case Vk::LeftShift:
+    case Vk::RightShift:
+        return Vk::Shift;
+    case Vk::LeftControl:
+    case Vk::RightControl:
+        return Vk::Control;
+    case Vk::LeftMenu:
+    case Vk::RightMenu:
+        return Vk::Menu;
+    default:
+        return 0;
+    }
+}
+
+bool ValidKey(int virtualKey) { return virtualKey > 0 && virtualKey < Vk::Count; }
+
+} // namespace
+
+void KeyTable::KeycodePressed(int keycode, const KeyboardMap& map) {
+    if (keycode <= 0 || keycode >= KeyboardMap::KeycodeCount)
+        return;
+    const int vk = map.VirtualKeyOfKeycode(keycode);
+    if (keycodeDown_[keycode]) {
+        if (ValidKey(vk))
+            pressed_[vk] = true;
+        return;
+    }
+    keycodeDown_[keycode] = true;
+    Press(vk);
+}
+
+void KeyTable::KeycodeReleased(int keycode, const KeyboardMap& map) {
+    if (keycode <= 0 || keycode >= KeyboardMap::KeycodeCount || !keycodeDown_[keycode])
+        return;
+    keycodeDown_[keycode] = false;
+    Release(map.VirtualKeyOfKeycode(keycode));
+}
+
+void KeyTable::VirtualKeyPressed(int virtualKey) {
+    if (!ValidKey(virtualKey))
+        return;
+    withoutKeycodeDown_[virtualKey] = true;
+    pressed_[virtualKey] = true;
+}
+
+void KeyTable::VirtualKeyReleased(int virtualKey) {
+    if (ValidKey(virtualKey))
+        withoutKeycodeDown_[virtualKey] = false;
+}
+
+void KeyTable::Press(int virtualKey) {
+    if (!ValidKey(virtualKey))
+        return;
+    for (const int vk : {virtualKey, GenericKeyOf(virtualKey)}) {
+        if (vk == 0)
+            continue;
+        ++downCount_[vk];
+        pressed_[vk] = true;
+    }
+}
+
+void KeyTable::Release(int virtualKey) {
+    if (!ValidKey(virtualKey))
+        return;
+    for (const int vk : {virtualKey, GenericKeyOf(virtualKey)})
+        if (vk != 0 && downCount_[vk] > 0)
+            --downCount_[vk];
+}
+
+void KeyTable::Remap(const KeyboardMap& map) {
+    downCount_.fill(0);
+    for (int keycode = 0; keycode < KeyboardMap::KeycodeCount; ++keycode) {
+        if (!keycodeDown_[keycode])
+            continue;
+        const int vk = map.VirtualKeyOfKeycode(keycode);
+        if (!ValidKey(vk))
+            continue;
+        for (const int key : {vk, GenericKeyOf(vk)})
+            if (key != 0)
+                ++downCount_[key];
+    }
+}
+
+void KeyTable::Reset() {
+    keycodeDown_.fill(false);
+    withoutKeycodeDown_.fill(false);
+    downCount_.fill(0);
+    pressed_.fill(false);
+}
+
+short KeyTable::Ask(int virtualKey) {
+    if (!ValidKey(virtualKey))
+        return 0;
+    int state = IsDown(virtualKey) ? 0x8000 : 0;
+    if (pressed_[virtualKey])
+        state |= 1;
+    pressed_[virtualKey] = false;
+    return static_cast<short>(static_cast<std::uint16_t>(state));
+}
+
+bool KeyTable::IsDown(int virtualKey) const {
+    return ValidKey(virtualKey) && (downCount_[virtualKey] > 0 || withoutKeycodeDown_[virtualKey]);
+}
+
+bool KeyTable::IsKeycodeDown(int keycode) const {
+    return keycode > 0 && keycode < KeyboardMap::KeycodeCount && keycodeDown_[keycode];
+}
+
+} // namespace x11

@@ -1,0 +1,44 @@
+#pragma once
+
+// What the program knows about each key: held down now, and pressed since it was last asked about.
+// Fed with the keycodes the server reports pressed and released, read by virtual key.
+
+#include "core/platform/VirtualKeys.h"
+#include "core/platform/x11/KeyboardMap.h"
+
+#include <array>
+#include <cstdint>
+
+namespace x11 {
+
+class KeyTable {
+public:
+
+    // A key of the keyboard went down or up. A press of a key already down (a repeat) counts as a
+    // press again, as a held key does on Windows; a release of a key not down is ignored.
+    void KeycodePressed(int keycode, const KeyboardMap& map);
+    void KeycodeReleased(int keycode, const KeyboardMap& map);
+    // A key without a keycode (the pointer buttons 1, 2 and 4) went down or up.
+    void VirtualKeyPressed(int virtualKey);
+    void VirtualKeyReleased(int virtualKey);
+    // The layout changed: the keys held now are read by their new virtual keys.
+    void Remap(const KeyboardMap& map);
+    // Forgets every press and every held key (the keyboard was reset or the table lost track).
+    void Reset();
+
+    // 0x8000 while down, | 1 when pressed since the last question; clears the pressed bit.
+    short Ask(int virtualKey);
+    bool IsDown(int virtualKey) const;
+    bool IsKeycodeDown(int keycode) const;
+
+private:
+    void Press(int virtualKey);
+    void Release(int virtualKey);
+
+    std::array<bool, KeyboardMap::KeycodeCount> keycodeDown_{};
+    std::array<bool, Vk::Count> withoutKeycodeDown_{};
+    std::array<std::uint8_t, Vk::Count> downCount_{};
+    std::array<bool, Vk::Count> pressed_{};
+};
+
+} // namespace x11

@@ -1,0 +1,202 @@
+#include "core/platform/x11/KeyboardWatcher.h"
+
+#include "core/platform/VirtualKeys.h"
+#include "core/platform/x11/XkbKeyboardReader.h"
+
+#include <X11/XKBlib.h>
+#include <X11/extensions/XInput2.h>
+
+#include <array>
+
+namespace x11 {
+namespace {
+
+// Frees the data of an XInput2 event when the handling of that event ends.
+class EventDataGuard {
+public:
+    EventDataGuard(Display& display, XGenericEventCookie& cookie)
+        : display_(display), cookie_(cookie), loaded_(XGetEventData(&display, &cookie) != 0) {}
+    ~EventDataGuard() {
+        if (loaded_)
+            XFreeEventData(&display_, &cookie_);
+    }
+    EventDataGuard(const EventDataGuard&) = delete;
+    EventDataGuard& operator=(const EventDataGuard&) = delete;
+    bool Loaded() const { return loaded_; }
+
+private:
+    Display& display_;
+    XGenericEventCookie& cookie_;
+    bool loaded_;
+};
+
+// Pointer buttons as the program numbers them: left 1, right 2, middle 4.
+int VirtualKeyOfButton(int button) {
+    switch (button) {
+    case 1:
+        return Vk::LeftButton;
+    case 2:
+        return Vk::MiddleButton;
+    case 3:
+        return Vk::RightButton;
+    default:
+        return 0;
+    }
+}
+
+bool KeymapBit(const std::array<char, 32>& keys, int keycode) {
+    return (static_cast<unsigned char>(keys[static_cast<std::size_t>(keycode / 8)]) >> (keycode % 8)) & 1;
+}
+
+} // namespace
+
+KeyboardWatcher::KeyboardWatcher(Display& display) : display_(display) {
+    if (const auto state = ReadLayoutState(display_)) {
+        group_ = state->Group;
+        capsLocked_ = state->CapsLocked;
+    }
+    RebuildMap();
+    SelectLayoutEvents();
+    SelectRawEvents();
+    SeedHeldKeys();
+    XFlush(&display_);
+    notifier_ = std::make_unique<QSocketNotifier>(ConnectionNumber(&display_), QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { TakeInEvents(); });
+}
+
+void KeyboardWatcher::SelectRawEvents() {
+    int opcode = 0;
+    int firstEvent = 0;
+    int firstError = 0;
+    if (!XQueryExtension(&display_, "XInputExtension", &opcode, &firstEvent, &firstError))
+        return;
+    int major = 2;
+    int minor = 2;
+    if (XIQueryVersion(&display_, &major, &minor) != Success || major < 2)
+        return;
+    std::array<unsigned char, XIMaskLen(XI_LASTEVENT)> bits{};
+    for (const int type : {XI_RawKeyPress, XI_RawKeyRelease, XI_RawButtonPress, XI_RawButtonRelease})
+        XISetMask(bits.data(), type);
+    XIEventMask mask{XIAllMasterDevices, static_cast<int>(bits.size()), bits.data()};
+    if (XISelectEvents(&display_, DefaultRootWindow(&display_), &mask, 1) == Success)
+        rawEventOpcode_ = opcode;
+}
+
+void KeyboardWatcher::SelectLayoutEvents() {
+    int opcode = 0;
+    int errorBase = 0;
+    int major = XkbMajorVersion;
+    int minor = XkbMinorVersion;
+    if (!XkbQueryExtension(&display_, &opcode, &xkbEventBase_, &errorBase, &major, &minor)) {
+        xkbEventBase_ = -1;
+        return;
+    }
+    const unsigned long mapEvents = XkbNewKeyboardNotifyMask | XkbMapNotifyMask;
+    XkbSelectEvents(&display_, XkbUseCoreKbd, mapEvents, mapEvents);
+    const unsigned long stateDetails = XkbGroupStateMask | XkbModifierLockMask;
+    XkbSelectEventDetails(&display_, XkbUseCoreKbd, XkbStateNotify, stateDetails, stateDetails);
+}
+
+// Keys already held when watching starts read as down, not as pressed.
+void KeyboardWatcher::SeedHeldKeys() {
+    CompareKeymap();
+    for (int vk = 0; vk < Vk::Count; ++vk)
+        table_.Ask(vk);
+}
+
+void KeyboardWatcher::CompareKeymap() {
+    std::array<char, 32> keys{};
+    XQueryKeymap(&display_, keys.data());
+    for (int keycode = 8; keycode < KeyboardMap::KeycodeCount; ++keycode) {
+        const bool down = KeymapBit(keys, keycode);
+        if (down && !table_.IsKeycodeDown(keycode))
+            table_.KeycodePressed(keycode, map_);
+        else if (!down && table_.IsKeycodeDown(keycode))
+            table_.KeycodeReleased(keycode, map_);
+    }
+}
+
+void KeyboardWatcher::RebuildMap() {
+    map_ = KeyboardMap::Build(ReadKeyLevels(display_, group_));
+    table_.Remap(map_);
+}
+
+void KeyboardWatcher::TakeInEvents() {
+    if (syntheticInputPending_) {
+        syntheticInputPending_ = false;
+        XSync(&display_, False);
+    }
+    while (XPending(&display_) > 0) {
+        XEvent event;
+        XNextEvent(&display_, &event);
+        HandleEvent(event);
+    }
+    if (!UsesRawEvents())
+        CompareKeymap();
+}
+
+void KeyboardWatcher::SyncAndTakeInEvents() {
+    syntheticInputPending_ = true;
+    TakeInEvents();
+}
+
+short KeyboardWatcher::Ask(int virtualKey) {
+    TakeInEvents();
+    return table_.Ask(virtualKey);
+}
+
+void KeyboardWatcher::HandleEvent(XEvent& event) {
+    if (event.type == GenericEvent && event.xcookie.extension == rawEventOpcode_)
+        HandleRawEvent(event.xcookie);
+    else if (xkbEventBase_ >= 0 && event.type == xkbEventBase_)
+        HandleXkbEvent(event);
+    else if (event.type == MappingNotify) {
+        XRefreshKeyboardMapping(&event.xmapping);
+        if (event.xmapping.request == MappingKeyboard)
+            RebuildMap();
+    }
+}
+
+void KeyboardWatcher::HandleRawEvent(XGenericEventCookie& cookie) {
+    const EventDataGuard data(display_, cookie);
+    if (!data.Loaded())
+        return;
+    const auto& raw = *static_cast<const XIRawEvent*>(cookie.data);
+    switch (cookie.evtype) {
+    case XI_RawKeyPress:
+        table_.KeycodePressed(raw.detail, map_);
+        break;
+    case XI_RawKeyRelease:
+        table_.KeycodeReleased(raw.detail, map_);
+        break;
+    case XI_RawButtonPress:
+        table_.VirtualKeyPressed(VirtualKeyOfButton(raw.detail));
+        break;
+    case XI_RawButtonRelease:
+        table_.VirtualKeyReleased(VirtualKeyOfButton(raw.detail));
+        break;
+    default:
+        break;
+    }
+}
+
+void KeyboardWatcher::HandleXkbEvent(const XEvent& event) {
+    const auto& xkb = reinterpret_cast<const XkbEvent&>(event);
+    switch (xkb.any.xkb_type) {
+    case XkbNewKeyboardNotify:
+    case XkbMapNotify:
+        RebuildMap();
+        break;
+    case XkbStateNotify:
+        capsLocked_ = (xkb.state.locked_mods & LockMask) != 0;
+        if (xkb.state.group != group_) {
+            group_ = xkb.state.group;
+            RebuildMap();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace x11

@@ -1,0 +1,59 @@
+#pragma once
+
+// Watches the whole desktop's keyboard and pointer buttons without grabbing anything: XInput2 raw key
+// and button events on the root window (or, without XInput2, a comparison of XQueryKeymap snapshots),
+// and the XKB notifications that change the layout. Keeps the key table and the keyboard map current.
+
+// Qt before Xlib: Xlib's macros (Bool, Status, None) would break Qt's headers.
+#include <QSocketNotifier>
+
+#include "core/platform/x11/KeyTable.h"
+#include "core/platform/x11/KeyboardMap.h"
+
+#include <X11/Xlib.h>
+
+#include <memory>
+
+namespace x11 {
+
+class KeyboardWatcher {
+public:
+    // Needs the XKB extension on the display (checked by the caller); uses XInput2 when there.
+    explicit KeyboardWatcher(Display& display);
+
+    // The program sent synthetic input: the next TakeInEvents first waits until the server has
+    // handled it, so that its raw events are in the table before any key is asked about.
+    void MarkSyntheticInputSent() { syntheticInputPending_ = true; }
+    // Handles every X event that has arrived, without blocking (after a sync when input is pending).
+    void TakeInEvents();
+    // Waits until the server has handled everything sent so far, then takes in what it reported.
+    void SyncAndTakeInEvents();
+
+    short Ask(int virtualKey);
+    bool IsDown(int virtualKey) const { return table_.IsDown(virtualKey); }
+    bool CapsLocked() const { return capsLocked_; }
+    const KeyboardMap& Map() const { return map_; }
+    bool UsesRawEvents() const { return rawEventOpcode_ >= 0; }
+
+private:
+    void SelectRawEvents();
+    void SelectLayoutEvents();
+    void SeedHeldKeys();
+    void CompareKeymap();
+    void RebuildMap();
+    void HandleEvent(XEvent& event);
+    void HandleRawEvent(XGenericEventCookie& cookie);
+    void HandleXkbEvent(const XEvent& event);
+
+    Display& display_;
+    int rawEventOpcode_ = -1;
+    int xkbEventBase_ = -1;
+    int group_ = 0;
+    bool capsLocked_ = false;
+    bool syntheticInputPending_ = false;
+    KeyboardMap map_;
+    KeyTable table_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+} // namespace x11

@@ -1,0 +1,36 @@
+#pragma once
+
+// Synthetic keys and pointer through XTest, sent on the watcher's own connection so that the watcher
+// can take in the raw events they cause before it answers the next key-state question.
+
+#include "core/platform/Platform.h"
+
+#include <QPoint>
+
+#include "core/platform/x11/KeyboardWatcher.h"
+
+#include <X11/Xlib.h>
+
+namespace x11 {
+
+class SyntheticInput {
+public:
+    SyntheticInput(Display& display, KeyboardWatcher& watcher) : display_(display), watcher_(watcher) {}
+
+    // False when XTest is not on the display.
+    static bool Available(Display& display);
+
+    // Keys without a keycode on the layout send nothing.
+    void Key(int virtualKey, bool keyUp);
+    void Button(MouseAction action);
+    bool MovePointer(int x, int y);
+    QPoint PointerPosition();
+
+private:
+    void Sent();
+
+    Display& display_;
+    KeyboardWatcher& watcher_;
+};
+
+} // namespace x11

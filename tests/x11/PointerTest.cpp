@@ -1,0 +1,37 @@
+// Synthetic pointer moves and clicks on a real X server.
+
+#include "TargetAppDriver.h"
+#include "X11Harness.h"
+
+#include "core/platform/VirtualKeys.h"
+
+namespace x11test {
+namespace {
+
+using PointerTest = X11Test;
+
+TEST_F(PointerTest, AClickLandsWhereThePointerWasPut) {
+    TargetApp target(QStringLiteral("Pointer target"), Pump());
+    ASSERT_TRUE(target.WaitUntilActive());
+    const QRect editor = target.State().Editor;
+    ASSERT_FALSE(editor.isEmpty());
+    const QPoint where = editor.topLeft() + QPoint(37, 23);
+
+    ASSERT_TRUE(Platform().SetCursorPos(where.x(), where.y()));
+    EXPECT_EQ(Platform().GetCursorPos(), where);
+    Platform().mouse_event(MouseAction::LeftDown);
+    Platform().mouse_event(MouseAction::LeftUp);
+
+    EXPECT_EQ(Platform().GetAsyncKeyState(Vk::LeftButton), 1) << "the program's own click is in the table";
+    EXPECT_EQ(Platform().GetAsyncKeyState(Vk::LeftButton), 0);
+    ASSERT_TRUE(target.WaitUntil([](const TargetState& state) { return !state.Clicks.empty(); }));
+    const TargetClick click = target.State().Clicks.back();
+    EXPECT_EQ(click.Position, where);
+    EXPECT_EQ(click.Button, static_cast<int>(Qt::LeftButton));
+
+    EXPECT_TRUE(Platform().SetCursorPos(5000, -20)) << "off the screen stops at its edge";
+    EXPECT_EQ(Platform().GetCursorPos(), QPoint(1279, 0));
+}
+
+} // namespace
+} // namespace x11test

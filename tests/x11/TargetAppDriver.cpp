@@ -1,0 +1,66 @@
+#include "TargetAppDriver.h"
+
+#include "WaitFor.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace x11test {
+namespace {
+
+constexpr int StopTimeoutMs = 5000;
+
+QRect RectOf(const QJsonArray& values) {
+    return {values.at(0).toInt(), values.at(1).toInt(), values.at(2).toInt(), values.at(3).toInt()};
+}
+
+} // namespace
+
+TargetApp::TargetApp(const QString& title, std::function<void()> pump)
+    : statePath_(folder_.filePath(QStringLiteral("state.json"))), pump_(std::move(pump)),
+      process_(std::make_unique<QProcess>()) {
+    process_->setProcessChannelMode(QProcess::ForwardedChannels);
+    process_->start(QStringLiteral(ZADEDUZA_TARGET_APP_PATH),
+                    {QStringLiteral("--title"), title, QStringLiteral("--state"), statePath_});
+}
+
+TargetApp::~TargetApp() {
+    process_->terminate();
+    if (!process_->waitForFinished(StopTimeoutMs)) {
+        process_->kill();
+        process_->waitForFinished(StopTimeoutMs);
+    }
+}
+
+TargetState TargetApp::State() const {
+    TargetState state;
+    QFile file(statePath_);
+    if (!file.open(QIODevice::ReadOnly))
+        return state;
+    const QJsonObject report = QJsonDocument::fromJson(file.readAll()).object();
+    if (report.isEmpty())
+        return state;
+    state.Valid = true;
+    state.Window = report["window"].toString().toULongLong();
+    state.Active = report["active"].toBool();
+    state.Text = report["text"].toString();
+    state.Editor = RectOf(report["editor"].toArray());
+    for (const QJsonValue& click : report["clicks"].toArray()) {
+        const QJsonArray values = click.toArray();
+        state.Clicks.push_back({QPoint(values.at(0).toInt(), values.at(1).toInt()), values.at(2).toInt()});
+    }
+    return state;
+}
+
+bool TargetApp::WaitUntil(const std::function<bool(const TargetState&)>& condition, int timeoutMs) const {
+    return WaitFor([&] { return condition(State()); }, pump_, timeoutMs);
+}
+
+bool TargetApp::WaitUntilActive(int timeoutMs) const {
+    return WaitUntil([](const TargetState& state) { return state.Valid && state.Active && state.Window != 0; },
+                     timeoutMs);
+}
+
+} // namespace x11test

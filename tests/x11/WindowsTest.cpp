@@ -1,0 +1,42 @@
+// The foreground window on a real X server with a window manager, between two real applications.
+
+#include "OtherClient.h"
+#include "TargetAppDriver.h"
+#include "WaitFor.h"
+#include "X11Harness.h"
+
+namespace x11test {
+namespace {
+
+using WindowsTest = X11Test;
+
+TEST_F(WindowsTest, TheForegroundWindowFollowsTheFocusAndCanBeSet) {
+    TargetApp first(QStringLiteral("Window One"), Pump());
+    ASSERT_TRUE(first.WaitUntilActive());
+    TargetApp second(QStringLiteral("Window Two"), Pump());
+    ASSERT_TRUE(second.WaitUntilActive());
+    const WindowHandle firstWindow = first.Window();
+    const WindowHandle secondWindow = second.Window();
+    ASSERT_NE(firstWindow, secondWindow);
+    EXPECT_TRUE(WaitFor([&] { return Platform().GetForegroundWindow() == secondWindow; }, Pump()));
+
+    // The user clicks into the first window; the window manager gives it the focus.
+    OtherClient user(DisplayName());
+    const QPoint inFirst = first.State().Editor.center();
+    user.ClickAt(inFirst.x(), inFirst.y());
+    EXPECT_TRUE(WaitFor([&] { return Platform().GetForegroundWindow() == firstWindow; }, Pump()));
+
+    EXPECT_TRUE(Platform().SetForegroundWindow(secondWindow));
+    EXPECT_EQ(Platform().GetForegroundWindow(), secondWindow);
+    EXPECT_TRUE(second.WaitUntil([](const TargetState& state) { return state.Active; }));
+
+    EXPECT_TRUE(Platform().ActivateApplication(QStringLiteral("Window O"))) << "a title that begins so";
+    EXPECT_EQ(Platform().GetForegroundWindow(), firstWindow);
+    EXPECT_FALSE(Platform().ActivateApplication(QStringLiteral("No such window")));
+    EXPECT_FALSE(Platform().SetForegroundWindow(0));
+    EXPECT_FALSE(Platform().SetForegroundWindow(0x7ffffff)) << "a window that does not exist";
+    EXPECT_EQ(Platform().GetForegroundWindow(), firstWindow);
+}
+
+} // namespace
+} // namespace x11test
