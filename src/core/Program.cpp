@@ -1,6 +1,7 @@
 #include "core/Program.h"
 
 #include "core/CommandLine.h"
+#include "core/HoldMenu.h"
 #include "core/SettingsLine.h"
 #include "core/frmZarozuv.h"
 
@@ -32,6 +33,9 @@ bool Program::Start() {
 
     mainWindow_ = std::make_unique<frmZarozuv>(platform_);
     mainWindow_->Events().Handle(QStringLiteral("Form_Unload"), [this](int) { Form_Unload(); });
+    mainWindow_->Events().Handle(QStringLiteral("mnuOptions_Click"), [this](int) {
+        ShowHoldMenuState(*mainWindow_, {Setting, PickList5Password});
+    });
 
     const QString dictionaryText = folder_.ReadProgramFile(DictionaryFileName);
     Dictionary = DictionaryConfig::Parse(dictionaryText, [this](const QString& path) { return folder_.Exists(path); });

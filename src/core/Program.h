@@ -65,6 +65,8 @@ public:
     bool ExpanderRunning = false;
     bool CapsLockOn = false;
     bool DefineMode = false;
+    // Choosing pick list 5 asks for the access code; on at every start, not kept in the settings.
+    bool PickList5Password = true;
     WindowHandle TargetWindow = 0;
     // The handles of the program's own windows, which never become TargetWindow.
     std::vector<WindowHandle> OwnWindows;

@@ -6,7 +6,9 @@
 #include "core/SingleInstance.h"
 #include "core/frmZarozuv.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -214,4 +216,34 @@ TEST(StartAndClose, RestoreBringsTheMinimisedWindowBack) {
 
     EXPECT_FALSE(harness.App->MainWindow().isMinimized());
     EXPECT_TRUE(harness.App->MainWindow().isVisible());
+}
+
+TEST(StartAndClose, HoldMenuShowsRealCaptionsWhenItOpens) {
+    ProgramHarness harness;
+    harness.WriteFile("DOrArure.dta", Database());
+    ASSERT_TRUE(harness.Start());
+    frmZarozuv& window = harness.App->MainWindow();
+    ASSERT_EQ(window.mnuTipOfDay->text(), QStringLiteral("TipSw"));
+
+    emit window.mnuOptions->aboutToShow();
+
+    const struct {
+        QAction* item;
+        const char* caption;
+        bool checked;
+    } cases[] = {
+        {window.mnuTipOfDay, "Show &Tip Of Day", false},
+        {window.mnuAltClip, "Use CalcSheet", false},
+        {window.mnuProtect, "Use &Protected Mode", false},
+        {window.mnuPWReq5, "&Require Password on Pick List 5", true},
+        {window.mnuExpandOffOn, "Use Abbreviation Expander     F9", true},
+        {window.mnuPosition, "Your Typing Speed && Other Stats", false},
+        {window.MenuItem("StatsWhileTypingItem"), "Statistics while &typing now Off, turn ON", false},
+        {window.MenuItem("StatsAtCloseItem"), "Statistics at &close now Off, turn On", false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.item, nullptr) << c.caption;
+        EXPECT_EQ(c.item->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(c.item->isChecked(), c.checked) << c.caption;
+    }
 }

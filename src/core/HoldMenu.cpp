@@ -1,0 +1,83 @@
+#include "core/HoldMenu.h"
+
+#include "core/Settings.h"
+#include "core/frmZarozuv.h"
+
+#include <QAction>
+
+namespace {
+
+// Default colours of the three surfaces.
+constexpr int DefaultMainColour = 16748688;
+constexpr int DefaultPickColour = 11073791;
+constexpr int DefaultPanelColour = 3986939;
+
+void Set(QAction* item, bool checked) {
+    if (item) {
+        item->setChecked(checked);
+    }
+}
+
+void Set(QAction* item, const QString& caption, bool checked) {
+    if (item) {
+        item->setText(caption);
+        item->setChecked(checked);
+    }
+}
+
+void ShowDisplaySwitches(frmZarozuv& window, const Settings& setting) {
+    Set(window.MenuItem(QStringLiteral("DisplayInPlaceItem")), setting.DisplayInPlaceMode);
+    Set(window.MenuItem(QStringLiteral("UseDisplayPanelItem")), setting.DisplayPanelMode);
+    Set(window.MenuItem(QStringLiteral("NoExpansionDisplayItem")),
+        !setting.DisplayInPlaceMode && !setting.DisplayPanelMode);
+    if (QAction* alwaysVisible = window.MenuItem(QStringLiteral("PanelAlwaysVisibleItem"))) {
+        alwaysVisible->setEnabled(setting.DisplayPanelMode);
+        alwaysVisible->setChecked(!setting.PanelAutoHide);
+    }
+}
+
+void ShowStatisticsSwitches(frmZarozuv& window, const Settings& setting) {
+    Set(window.MenuItem(QStringLiteral("StatsWhileTypingItem")),
+        setting.StatsWhileTyping ? QStringLiteral("Statistics while &typing now On, turn OFF")
+                                 : QStringLiteral("Statistics while &typing now Off, turn ON"),
+        setting.StatsWhileTyping);
+    Set(window.MenuItem(QStringLiteral("StatsAtCloseItem")),
+        setting.StatsAtClose ? QStringLiteral("Statistics at &close now On, turn OFF")
+                             : QStringLiteral("Statistics at &close now Off, turn On"),
+        setting.StatsAtClose);
+}
+
+void ShowAppearance(frmZarozuv& window, const Settings& setting) {
+    Set(window.mnuDefCol, setting.MainColour == DefaultMainColour);
+    Set(window.mnuDefPickColor, setting.PickColour == DefaultPickColour);
+    Set(window.mnuDefDispColor, setting.PanelColour == DefaultPanelColour);
+    Set(window.mnuSmall, setting.MainFontSize == 8);
+    Set(window.mnuMedium, setting.MainFontSize == 10);
+    Set(window.mnuLarge, setting.MainFontSize == 12);
+}
+
+void ShowLocks(frmZarozuv& window, const HoldMenuState& state) {
+    window.mnuProtect->setEnabled(true);
+    Set(window.mnuProtect, QStringLiteral("Use &Protected Mode"), state.Setting.ProtectedMode);
+    window.mnuPWReq5->setEnabled(true);
+    Set(window.mnuPWReq5, QStringLiteral("&Require Password on Pick List 5"), state.PickList5Password);
+}
+
+} // namespace
+
+void ShowHoldMenuState(frmZarozuv& window, const HoldMenuState& state) {
+    const Settings& setting = state.Setting;
+    window.mnuPosition->setText(setting.ExpanderEnabled ? QStringLiteral("Your Typing Speed && Other Stats")
+                                                        : QStringLiteral("Your Typing Speed so far this session"));
+    ShowDisplaySwitches(window, setting);
+    Set(window.mnuExpandOffOn, QStringLiteral("Use Abbreviation Expander     F9"), setting.ExpanderEnabled);
+    Set(window.mnuLookAheadOffOn, setting.LookAhead);
+    Set(window.mnuAllLowerCase, setting.AllLowerCase);
+    Set(window.mnuAutoCaps, QStringLiteral("Start Sentences with a Capital Letter"), setting.AutoCaps);
+    Set(window.mnuStartMin, QStringLiteral("&Start Zadeduza in Pick List Mode"), setting.StartInPickListMode);
+    Set(window.mnuTipOfDay, QStringLiteral("Show &Tip Of Day"), setting.ShowTipOfDay);
+    ShowStatisticsSwitches(window, setting);
+    ShowAppearance(window, setting);
+    ShowLocks(window, state);
+    Set(window.mnuAltClip, QStringLiteral("Use CalcSheet"), setting.UseCalcSheet);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+struct Settings;
+class frmZarozuv;
+
+// The Hold menu shows the switches as they stand each time it opens: its captions, check marks and
+// enabled states are set from the settings then.
+struct HoldMenuState {
+    const Settings& Setting;
+    bool PickList5Password = true;
+};
+
+void ShowHoldMenuState(frmZarozuv& window, const HoldMenuState& state);
