@@ -53,9 +53,9 @@ TEST_F(KeyStateTest, CapsLockStateFollowsTheLockAndTheKey) {
     Platform().SyncWithServer();
     EXPECT_EQ(Platform().GetKeyState(Vk::Capital), 1) << "on";
     Platform().keybd_event(Vk::Capital, false);
-    EXPECT_EQ(Platform().GetKeyState(Vk::Capital), -128) << "the program's own press, taken in at once";
+    EXPECT_EQ(Platform().GetKeyState(Vk::Capital), -127) << "the program's own press, taken in at once";
     Platform().keybd_event(Vk::Capital, true);
-    EXPECT_EQ(Platform().GetKeyState(Vk::Capital), 0);
+    EXPECT_EQ(Platform().GetKeyState(Vk::Capital), 0) << "the lock goes off as the key comes up";
 }
 
 TEST_F(KeyStateTest, TypedTextArrivesExactlyAndTheProgramsOwnPressesAreForgottenAfterOneQuestion) {

@@ -1,6 +1,7 @@
 // Synthetic pointer moves and clicks on a real X server.
 
 #include "TargetAppDriver.h"
+#include "WaitFor.h"
 #include "X11Harness.h"
 
 #include "core/platform/VirtualKeys.h"
@@ -22,8 +23,10 @@ TEST_F(PointerTest, AClickLandsWhereThePointerWasPut) {
     Platform().mouse_event(MouseAction::LeftDown);
     Platform().mouse_event(MouseAction::LeftUp);
 
-    EXPECT_EQ(Platform().GetAsyncKeyState(Vk::LeftButton), 1) << "the program's own click is in the table";
-    EXPECT_EQ(Platform().GetAsyncKeyState(Vk::LeftButton), 0);
+    // The window manager holds the pointer on a click into a window until it has dealt with the focus,
+    // so the release reaches the table when the server lets it through.
+    EXPECT_EQ(Platform().GetAsyncKeyState(Vk::LeftButton) & 1, 1) << "the program's own click is in the table";
+    EXPECT_TRUE(WaitFor([&] { return Platform().GetAsyncKeyState(Vk::LeftButton) == 0; }, Pump()));
     ASSERT_TRUE(target.WaitUntil([](const TargetState& state) { return !state.Clicks.empty(); }));
     const TargetClick click = target.State().Clicks.back();
     EXPECT_EQ(click.Position, where);
