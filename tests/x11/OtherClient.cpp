@@ -1,5 +1,8 @@
 #include "OtherClient.h"
 
+#include "core/platform/x11/XResources.h"
+
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -31,6 +34,24 @@ void OtherClient::ClickAt(int x, int y) {
     XTestFakeButtonEvent(display_.get(), 1, True, CurrentTime);
     XTestFakeButtonEvent(display_.get(), 1, False, CurrentTime);
     XSync(display_.get(), False);
+}
+
+bool OtherClient::HasWindowState(unsigned long window, const char* state) {
+    Display* display = display_.get();
+    const Atom wanted = XInternAtom(display, state, False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), 0, 64, False, XA_ATOM,
+                       &type, &format, &items, &after, &data);
+    const x11::XFreePtr<unsigned char> owned(data);
+    const auto* atoms = reinterpret_cast<const Atom*>(data);
+    for (unsigned long i = 0; type == XA_ATOM && i < items; ++i)
+        if (atoms[i] == wanted)
+            return true;
+    return false;
 }
 
 } // namespace x11test

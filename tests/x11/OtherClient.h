@@ -19,6 +19,8 @@ public:
     void ReleaseKey(unsigned long keysym);
     void TapKey(unsigned long keysym);
     void ClickAt(int x, int y);
+    // Whether a window's _NET_WM_STATE holds the named state (such as "_NET_WM_STATE_ABOVE").
+    bool HasWindowState(unsigned long window, const char* state);
 
 private:
     void SendKey(unsigned long keysym, bool press);

@@ -36,5 +36,13 @@ TEST_F(PointerTest, AClickLandsWhereThePointerWasPut) {
     EXPECT_EQ(Platform().GetCursorPos(), QPoint(1279, 0));
 }
 
+TEST_F(PointerTest, TheScreenIsMeasuredInTwipsOfTheServersPixels) {
+    // Qt reads the test server as a 96-dot-per-inch screen: 15 twips a pixel.
+    EXPECT_EQ(Platform().TwipsPerPixelX(), 15);
+    EXPECT_EQ(Platform().TwipsPerPixelY(), 15);
+    EXPECT_EQ(Platform().ScreenWidthTwips(), 1280 * 15);
+    EXPECT_EQ(Platform().ScreenHeightTwips(), 1024 * 15);
+}
+
 } // namespace
 } // namespace x11test

@@ -5,6 +5,9 @@
 #include "WaitFor.h"
 #include "X11Harness.h"
 
+#include <QWidget>
+#include <QWindow>
+
 namespace x11test {
 namespace {
 
@@ -36,6 +39,26 @@ TEST_F(WindowsTest, TheForegroundWindowFollowsTheFocusAndCanBeSet) {
     EXPECT_FALSE(Platform().SetForegroundWindow(0));
     EXPECT_FALSE(Platform().SetForegroundWindow(0x7ffffff)) << "a window that does not exist";
     EXPECT_EQ(Platform().GetForegroundWindow(), firstWindow);
+}
+
+TEST_F(WindowsTest, AWindowKeptOnTopDoesNotTakeTheFocusWhenShown) {
+    TargetApp target(QStringLiteral("Focus keeper"), Pump());
+    ASSERT_TRUE(target.WaitUntilActive());
+    ASSERT_TRUE(WaitFor([&] { return Platform().GetForegroundWindow() == target.Window(); }, Pump()));
+
+    QWidget panel;
+    panel.setWindowTitle(QStringLiteral("Panel"));
+    panel.resize(200, 100);
+    Platform().SetWindowTopmost(panel);
+    EXPECT_EQ(Platform().HandleOfWindow(panel), 0u) << "no window before it is shown";
+    panel.show();
+    const WindowHandle handle = Platform().HandleOfWindow(panel);
+    ASSERT_NE(handle, 0u);
+    OtherClient observer(DisplayName());
+    ASSERT_TRUE(WaitFor([&] { return panel.windowHandle()->isExposed(); }, Pump()));
+    EXPECT_TRUE(WaitFor([&] { return observer.HasWindowState(handle, "_NET_WM_STATE_ABOVE"); }, Pump()));
+    EXPECT_EQ(Platform().GetForegroundWindow(), target.Window());
+    EXPECT_TRUE(target.State().Active);
 }
 
 } // namespace
