@@ -10,13 +10,18 @@ namespace {
 
 const QString EntryBreak = QStringLiteral("\r\n");
 
-QChar LetterAt(int index) { return QChar(u'a' + index); }
+QChar LetterAt(int index) {
+    return QChar(u'a' + index);
+}
 
-DatabaseFileOutcome Failure(const QString& error) { return {false, error}; }
+DatabaseFileOutcome Failure(const QString& error) {
+    return {false, error};
+}
 
 QString MissingLettersError(const QStringList& missing) {
     if (missing.size() == 1) {
-        return QStringLiteral("The database has no short forms for the letter %1: no line begins with \"%1\".")
+        return QStringLiteral(
+                   "The database has no short forms for the letter %1: no line begins with \"%1\".")
             .arg(missing.front());
     }
     return QStringLiteral("The database has no short forms for the letters %1: no line begins with them.")
@@ -117,7 +122,8 @@ DatabaseFileOutcome LoadDatabase(const ProgramFolder& folder, ShortFormDatabase&
     }
     DatabaseFileOutcome outcome = LoadDatabaseText(*text, database);
     if (!outcome.Ok) {
-        outcome.Error = QStringLiteral("The short-form database \"%1\" is damaged: %2").arg(path, outcome.Error);
+        outcome.Error =
+            QStringLiteral("The short-form database \"%1\" is damaged: %2").arg(path, outcome.Error);
     }
     return outcome;
 }
@@ -133,7 +139,8 @@ QString ComposeDatabaseText(const QString& settingsLine, const ShortFormDatabase
     return text + EntryBreak;
 }
 
-DatabaseFileOutcome SaveDatabase(ShortFormDatabase& database, const QString& settingsLine, ProgramFolder& folder) {
+DatabaseFileOutcome SaveDatabase(ShortFormDatabase& database, const QString& settingsLine,
+                                 ProgramFolder& folder) {
     if (const QString error = CheckComplete(settingsLine, database); !error.isEmpty()) {
         return Failure(QStringLiteral("The short forms were not saved. %1").arg(error));
     }

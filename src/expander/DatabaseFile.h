@@ -31,4 +31,5 @@ QString ComposeDatabaseText(const QString& settingsLine, const ShortFormDatabase
 // the settings line becomes the database's and DatabaseChanged is cleared. A database whose groups
 // are not all there (never loaded, or a failed load) is refused, so a bad file is never replaced by
 // an incomplete one.
-DatabaseFileOutcome SaveDatabase(ShortFormDatabase& database, const QString& settingsLine, ProgramFolder& folder);
+DatabaseFileOutcome SaveDatabase(ShortFormDatabase& database, const QString& settingsLine,
+                                 ProgramFolder& folder);

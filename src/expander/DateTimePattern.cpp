@@ -1,24 +1,45 @@
 #include "expander/DateTimePattern.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 namespace {
 
-const std::array<const char*, 12> MonthNames = {"January", "February", "March",     "April",   "May",      "June",
-                                                 "July",    "August",   "September", "October", "November", "December"};
+const std::array<const char*, 12> MonthNames = {"January",   "February", "March",    "April",
+                                                "May",       "June",     "July",     "August",
+                                                "September", "October",  "November", "December"};
 const std::array<const char*, 7> DayNames = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                              "Friday", "Saturday", "Sunday"};
 
 enum class Part {
-    Literal, Day, Day2, DayName, DayFullName, Month, Month2, MonthName, MonthFullName, Minute, Minute2,
-    Year2, Year4, DayOfYear, Weekday, Quarter, Hour, Hour2, Second, Second2, Designator
+    Literal,
+    Day,
+    Day2,
+    DayName,
+    DayFullName,
+    Month,
+    Month2,
+    MonthName,
+    MonthFullName,
+    Minute,
+    Minute2,
+    Year2,
+    Year4,
+    DayOfYear,
+    Weekday,
+    Quarter,
+    Hour,
+    Hour2,
+    Second,
+    Second2,
+    Designator
 };
 
 struct Token {
     Part Kind = Part::Literal;
-    QString Text;     // literal text; for a designator its morning form
-    QString Evening;  // for a designator: its afternoon form
+    QString Text;    // literal text; for a designator its morning form
+    QString Evening; // for a designator: its afternoon form
 };
 
 // How many times the lower-case letter repeats from `position` on, at most `most`.
@@ -56,37 +77,39 @@ qsizetype ReadDesignator(const QString& pattern, qsizetype position, Token& toke
     return 0;
 }
 
+// The letters that stand for one field, and the field of each run length (1, 2, ...).
+struct FieldLetter {
+    char16_t Letter;
+    std::array<Part, 4> Kinds;
+    qsizetype Longest;
+};
+
+constexpr std::array<FieldLetter, 7> FieldLetters = {{
+    {u'd', {Part::Day, Part::Day2, Part::DayName, Part::DayFullName}, 4},
+    {u'm', {Part::Month, Part::Month2, Part::MonthName, Part::MonthFullName}, 4},
+    {u'h', {Part::Hour, Part::Hour2}, 2},
+    {u'n', {Part::Minute, Part::Minute2}, 2},
+    {u's', {Part::Second, Part::Second2}, 2},
+    {u'w', {Part::Weekday}, 1},
+    {u'q', {Part::Quarter}, 1},
+}};
+
 // A date or time letter run at `position`: its length (0 when the character is no such letter).
 qsizetype ReadField(const QString& pattern, qsizetype position, Part& kind) {
     const char16_t letter = pattern[position].toLower().unicode();
-    const auto pick = [&](qsizetype length, std::initializer_list<Part> kinds) {
-        kind = *(kinds.begin() + (length - 1));
-        return length;
-    };
-    switch (letter) {
-    case u'd':
-        return pick(RunLength(pattern, position, letter, 4), {Part::Day, Part::Day2, Part::DayName, Part::DayFullName});
-    case u'm':
-        return pick(RunLength(pattern, position, letter, 4),
-                    {Part::Month, Part::Month2, Part::MonthName, Part::MonthFullName});
-    case u'y': {
+    if (letter == u'y') {
         const qsizetype run = RunLength(pattern, position, letter, 4);
         kind = run == 4 ? Part::Year4 : (run >= 2 ? Part::Year2 : Part::DayOfYear);
         return run == 4 ? 4 : (run >= 2 ? 2 : 1);
     }
-    case u'h':
-        return pick(RunLength(pattern, position, letter, 2), {Part::Hour, Part::Hour2});
-    case u'n':
-        return pick(RunLength(pattern, position, letter, 2), {Part::Minute, Part::Minute2});
-    case u's':
-        return pick(RunLength(pattern, position, letter, 2), {Part::Second, Part::Second2});
-    case u'w':
-        return pick(1, {Part::Weekday});
-    case u'q':
-        return pick(1, {Part::Quarter});
-    default:
-        return 0;
+    for (const FieldLetter& field : FieldLetters) {
+        if (field.Letter == letter) {
+            const qsizetype run = std::max<qsizetype>(1, RunLength(pattern, position, letter, field.Longest));
+            kind = field.Kinds[run - 1];
+            return run;
+        }
     }
+    return 0;
 }
 
 void AppendLiteral(std::vector<Token>& tokens, const QString& text) {
@@ -132,8 +155,12 @@ std::vector<Token> Tokenize(const QString& pattern) {
     return tokens;
 }
 
-bool IsHour(Part kind) { return kind == Part::Hour || kind == Part::Hour2; }
-bool IsSecond(Part kind) { return kind == Part::Second || kind == Part::Second2; }
+bool IsHour(Part kind) {
+    return kind == Part::Hour || kind == Part::Hour2;
+}
+bool IsSecond(Part kind) {
+    return kind == Part::Second || kind == Part::Second2;
+}
 
 // "m" and "mm" mean minutes right after an hour or right before a second (literals between them
 // do not count).
@@ -157,34 +184,57 @@ void ResolveMinutes(std::vector<Token>& tokens) {
     }
 }
 
-QString Number(int value, int width) { return QStringLiteral("%1").arg(value, width, 10, QChar(u'0')); }
+QString Number(int value, int width) {
+    return QStringLiteral("%1").arg(value, width, 10, QChar(u'0'));
+}
 
 QString Render(const Token& token, const QDateTime& moment, bool twelveHour) {
     const QDate date = moment.date();
     const QTime time = moment.time();
     const int hour = twelveHour ? (time.hour() % 12 == 0 ? 12 : time.hour() % 12) : time.hour();
     switch (token.Kind) {
-    case Part::Literal: return token.Text;
-    case Part::Day: return Number(date.day(), 1);
-    case Part::Day2: return Number(date.day(), 2);
-    case Part::DayName: return QString::fromLatin1(DayNames[date.dayOfWeek() - 1]).left(3);
-    case Part::DayFullName: return QString::fromLatin1(DayNames[date.dayOfWeek() - 1]);
-    case Part::Month: return Number(date.month(), 1);
-    case Part::Month2: return Number(date.month(), 2);
-    case Part::MonthName: return QString::fromLatin1(MonthNames[date.month() - 1]).left(3);
-    case Part::MonthFullName: return QString::fromLatin1(MonthNames[date.month() - 1]);
-    case Part::Minute: return Number(time.minute(), 1);
-    case Part::Minute2: return Number(time.minute(), 2);
-    case Part::Year2: return Number(date.year() % 100, 2);
-    case Part::Year4: return Number(date.year(), 4);
-    case Part::DayOfYear: return Number(date.dayOfYear(), 1);
-    case Part::Weekday: return Number(date.dayOfWeek() % 7 + 1, 1);
-    case Part::Quarter: return Number((date.month() - 1) / 3 + 1, 1);
-    case Part::Hour: return Number(hour, 1);
-    case Part::Hour2: return Number(hour, 2);
-    case Part::Second: return Number(time.second(), 1);
-    case Part::Second2: return Number(time.second(), 2);
-    case Part::Designator: return time.hour() < 12 ? token.Text : token.Evening;
+    case Part::Literal:
+        return token.Text;
+    case Part::Day:
+        return Number(date.day(), 1);
+    case Part::Day2:
+        return Number(date.day(), 2);
+    case Part::DayName:
+        return QString::fromLatin1(DayNames[date.dayOfWeek() - 1]).left(3);
+    case Part::DayFullName:
+        return QString::fromLatin1(DayNames[date.dayOfWeek() - 1]);
+    case Part::Month:
+        return Number(date.month(), 1);
+    case Part::Month2:
+        return Number(date.month(), 2);
+    case Part::MonthName:
+        return QString::fromLatin1(MonthNames[date.month() - 1]).left(3);
+    case Part::MonthFullName:
+        return QString::fromLatin1(MonthNames[date.month() - 1]);
+    case Part::Minute:
+        return Number(time.minute(), 1);
+    case Part::Minute2:
+        return Number(time.minute(), 2);
+    case Part::Year2:
+        return Number(date.year() % 100, 2);
+    case Part::Year4:
+        return Number(date.year(), 4);
+    case Part::DayOfYear:
+        return Number(date.dayOfYear(), 1);
+    case Part::Weekday:
+        return Number(date.dayOfWeek() % 7 + 1, 1);
+    case Part::Quarter:
+        return Number((date.month() - 1) / 3 + 1, 1);
+    case Part::Hour:
+        return Number(hour, 1);
+    case Part::Hour2:
+        return Number(hour, 2);
+    case Part::Second:
+        return Number(time.second(), 1);
+    case Part::Second2:
+        return Number(time.second(), 2);
+    case Part::Designator:
+        return time.hour() < 12 ? token.Text : token.Evening;
     }
     return {};
 }

@@ -13,7 +13,8 @@ void EraseLastCharacter(QString& text) {
     if (text.isEmpty()) {
         return;
     }
-    const bool pair = text.size() >= 2 && text.back().isLowSurrogate() && text[text.size() - 2].isHighSurrogate();
+    const bool pair =
+        text.size() >= 2 && text.back().isLowSurrogate() && text[text.size() - 2].isHighSurrogate();
     text.chop(pair ? 2 : 1);
 }
 

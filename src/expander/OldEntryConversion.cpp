@@ -22,7 +22,8 @@ bool IsOldEncoding(QStringView storedExpansion) {
         return false;
     }
     qsizetype marks = 0;
-    while (firstMark + marks < storedExpansion.size() && storedExpansion[firstMark + marks] == BackspaceMark) {
+    while (firstMark + marks < storedExpansion.size() &&
+           storedExpansion[firstMark + marks] == BackspaceMark) {
         ++marks;
     }
     return marks != firstMark;
@@ -62,7 +63,8 @@ int ConvertOldEntries(ShortFormDatabase& database) {
     for (const QString& group : database.LetterGroups) {
         // Each re-store replaces the group; the entries are collected from it first.
         for (const OldEntry& entry : FindOldEntries(QString(group))) {
-            if (UpdateShortForm(database, StoreMode::B, QString(), entry.ShortForm, entry.Expansion).Changed) {
+            if (UpdateShortForm(database, StoreMode::B, QString(), entry.ShortForm, entry.Expansion)
+                    .Changed) {
                 ++converted;
             }
         }

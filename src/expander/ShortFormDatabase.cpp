@@ -8,7 +8,9 @@ const QString EntryBreak = QStringLiteral("\r\n");
 
 } // namespace
 
-bool IsMarker(QChar character) { return character == ActivatedMarker || character == AddedMarker; }
+bool IsMarker(QChar character) {
+    return character == ActivatedMarker || character == AddedMarker;
+}
 
 int ShortFormDatabase::LetterIndex(QChar letter) {
     const char16_t code = letter.unicode();

@@ -129,7 +129,9 @@ bool ExpansionPresent(const QString& group, const QString& plain) {
     return group.contains(u'\t' + plain) || group.contains(BackspaceMark + plain);
 }
 
-StoreOutcome Report(const QString& message) { return {false, message}; }
+StoreOutcome Report(const QString& message) {
+    return {false, message};
+}
 
 } // namespace
 

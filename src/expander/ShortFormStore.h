@@ -21,8 +21,9 @@ inline const QString InvalidShortForm = QStringLiteral("Invalid short form. Try 
 inline const QString SameAsExpansion = QStringLiteral("A short form and its expansion can't be the same.");
 inline const QString NoExpansion =
     QStringLiteral("Can't have a new short form without having an expansion for it.");
-inline const QString LastEntry = QStringLiteral("You can't delete the last short form in a letter group. \r\n"
-                                                "To delete this item you will have to add another item first.");
+inline const QString LastEntry =
+    QStringLiteral("You can't delete the last short form in a letter group. \r\n"
+                   "To delete this item you will have to add another item first.");
 } // namespace StoreMessages
 
 // Inserts, replaces or deletes the entry of `shortForm` (trimmed of spaces, lower-cased). `expansion`

@@ -8,17 +8,19 @@
 
 #include <cerrno>
 #include <cstring>
-#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
 constexpr mode_t PrivateMode = 0600;
 constexpr mode_t SharedMode = 0644;
 
-QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString SystemError(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 // "C:\dir\file" -> "/dir/file": the drive form names a place from the root of the file system.
 QString MapDriveForm(const QString& name) {
@@ -27,7 +29,16 @@ QString MapDriveForm(const QString& name) {
     return path;
 }
 
-bool IsDriveForm(const QString& name) { return name.size() >= 3 && name.mid(1, 2) == QLatin1String(":\\"); }
+bool IsDriveForm(const QString& name) {
+    return name.size() >= 3 && name.mid(1, 2) == QLatin1String(":\\");
+}
+
+// The file a write replaces: the file a symbolic link points to, so that the link stays a link.
+QString WrittenPath(const QString& path) {
+    const QFileInfo info(path);
+    const QString linked = info.isSymLink() ? info.canonicalFilePath() : QString();
+    return linked.isEmpty() ? path : linked;
+}
 
 // Writes every byte, going on after short writes and interruptions; false with errno set on failure.
 bool WriteAll(int descriptor, const QByteArray& bytes) {
@@ -87,7 +98,9 @@ QString ProgramFolder::FilePath(const QString& name) const {
     return path_ + u'/' + name;
 }
 
-bool ProgramFolder::Exists(const QString& name) const { return QFileInfo::exists(FilePath(name)); }
+bool ProgramFolder::Exists(const QString& name) const {
+    return QFileInfo::exists(FilePath(name));
+}
 
 qint64 ProgramFolder::FileLength(const QString& name) const {
     const QFileInfo info(FilePath(name));
@@ -119,7 +132,7 @@ QString ProgramFolder::ReadProgramFile(const QString& name) const {
 }
 
 bool ProgramFolder::WriteBytes(const QString& name, const QByteArray& bytes, bool privateFile) {
-    const QString target = FilePath(name);
+    const QString target = WrittenPath(FilePath(name));
     const QFileInfo targetInfo(target);
     const QByteArray targetPath = QFile::encodeName(target);
     const QByteArray folder = QFile::encodeName(targetInfo.absolutePath());
@@ -157,7 +170,7 @@ bool ProgramFolder::CopyFile(const QString& from, const QString& to) {
         return false;
     }
     struct stat status {};
-    const bool privateSource = ::stat(QFile::encodeName(FilePath(from)).constData(), &status) == 0 &&
-                               (status.st_mode & 0077) == 0;
+    const bool privateSource =
+        ::stat(QFile::encodeName(FilePath(from)).constData(), &status) == 0 && (status.st_mode & 0077) == 0;
     return WriteBytes(to, *bytes, privateSource);
 }

@@ -31,13 +31,15 @@ TEST(LoadDatabaseText, RefusesMalformedFilesWithAMessageSayingWhy) {
         {"empty", "", "The database is empty."},
         {"no CR", "0 0 0 16748688", "The database has no CR LF line end after its settings line."},
         {"CR without LF", "0 0 0\ra\taaa\r\n", "The settings line of the database ends in a CR without LF."},
-        {"LF line ends", "0 0\na\taaa\nb\tbbb\n", "The database has no CR LF line end after its settings line."},
+        {"LF line ends", "0 0\na\taaa\nb\tbbb\n",
+         "The database has no CR LF line end after its settings line."},
         {"one letter missing", DatabaseText(WithoutLetters("q")),
          "The database has no short forms for the letter q: no line begins with \"q\"."},
         {"letters missing", DatabaseText(WithoutLetters("qxz")),
          "The database has no short forms for the letters q, x, z: no line begins with them."},
         {"settings line only", DatabaseText({}),
-         "The database has no short forms for the letters a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, "
+         "The database has no short forms for the letters a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, "
+         "r, "
          "s, t, u, v, w, x, y, z: no line begins with them."},
         {"text before group a", DatabaseText(QStringList{"1\tone"} + EveryLetter()),
          "The database has text between its settings line and its first short form of the letter a."},
@@ -58,13 +60,15 @@ TEST(LoadDatabaseText, RefusesMalformedFilesWithAMessageSayingWhy) {
 TEST(LoadDatabaseText, SplitsTheSettingsLineAndTheGroups) {
     ShortFormDatabase database;
     database.DatabaseChanged = true;
-    const QString text = DatabaseText(EveryLetter({"ab\tabout", "zzaab\tzzaab\u00A1\u00A1\u00A1\u00A1\u00A12|Hi\u00B0"}),
-                                      "1 2  3 Me -- 00 ZadeduzaLinuxEnd1");
+    const QString text =
+        DatabaseText(EveryLetter({"ab\tabout", "zzaab\tzzaab\u00A1\u00A1\u00A1\u00A1\u00A12|Hi\u00B0"}),
+                     "1 2  3 Me -- 00 ZadeduzaLinuxEnd1");
     ASSERT_TRUE(LoadDatabaseText(text, database).Ok);
     EXPECT_EQ(database.SettingsLine, "1 2  3 Me -- 00 ZadeduzaLinuxEnd1");
     EXPECT_EQ(database.LetterGroups[0], "\r\na\taaa\r\nab\tabout");
     EXPECT_EQ(database.LetterGroups[1], "\r\nb\tbbb");
-    EXPECT_EQ(database.LetterGroups[25], QString("\r\nz\tzzz\r\nzzaab\tzzaab\u00A1\u00A1\u00A1\u00A1\u00A12|Hi\u00B0"));
+    EXPECT_EQ(database.LetterGroups[25],
+              QString("\r\nz\tzzz\r\nzzaab\tzzaab\u00A1\u00A1\u00A1\u00A1\u00A12|Hi\u00B0"));
     EXPECT_FALSE(database.DatabaseChanged);
 }
 
@@ -75,12 +79,15 @@ TEST(LoadDatabaseText, LoadAndComposeGiveTheSameBytes) {
     const QByteArray fixtures[] = {
         TextCodec::Encode(DatabaseText(EveryLetter(), settings)),
         // markers, backspace marks, line-break, Tab and date marks, and a character from 0x80-0x9F
-        TextCodec::Encode(DatabaseText(
-            EveryLetter({"ab\tabout\u00B7", "abt\tabt\u00A1\u00A1\u00A1about\u00B0", "adr\tadr\u00A1\u00A1\u00A1My "
-                         "Street`Town///x`~dt:mmmm d, yyyy~", "eur\teur\u00A1\u00A1\u00A1\u20AC \u2122"}),
-            settings)),
+        TextCodec::Encode(
+            DatabaseText(EveryLetter({"ab\tabout\u00B7", "abt\tabt\u00A1\u00A1\u00A1about\u00B0",
+                                      "adr\tadr\u00A1\u00A1\u00A1My "
+                                      "Street`Town///x`~dt:mmmm d, yyyy~",
+                                      "eur\teur\u00A1\u00A1\u00A1\u20AC \u2122"}),
+                         settings)),
         // a character outside Windows-1252: the file is UTF-8 behind the mark
-        TextCodec::Encode(DatabaseText(EveryLetter({"da\tda\u00A1\u00A1\u0434\u0430 \u2192 yes\u00B7"}), settings)),
+        TextCodec::Encode(
+            DatabaseText(EveryLetter({"da\tda\u00A1\u00A1\u0434\u0430 \u2192 yes\u00B7"}), settings)),
         // an empty settings line
         TextCodec::Encode(DatabaseText(EveryLetter(), "")),
     };
@@ -107,7 +114,8 @@ TEST_F(DatabaseFolderTest, SavingWritesAPrivateFileAndClearsTheChangedFlag) {
     ASSERT_TRUE(saved.Ok) << saved.Error.toStdString();
     EXPECT_FALSE(database.DatabaseChanged);
     EXPECT_EQ(database.SettingsLine, "new settings");
-    EXPECT_EQ(*folder.ReadBytes("DOrArure.dta"), TextCodec::Encode(DatabaseText(EveryLetter({"ab\tabout"}), "new settings")));
+    EXPECT_EQ(*folder.ReadBytes("DOrArure.dta"),
+              TextCodec::Encode(DatabaseText(EveryLetter({"ab\tabout"}), "new settings")));
     struct stat status {};
     ASSERT_EQ(::stat(QFile::encodeName(folder.FilePath("DOrArure.dta")).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
@@ -146,7 +154,8 @@ TEST_F(DatabaseFolderTest, AMissingFileIsReported) {
     ShortFormDatabase database;
     const DatabaseFileOutcome loaded = LoadDatabase(folder, database);
     EXPECT_FALSE(loaded.Ok);
-    EXPECT_EQ(loaded.Error, "The short-form database \"" + folder.FilePath("DOrArure.dta") + "\" cannot be read.");
+    EXPECT_EQ(loaded.Error,
+              "The short-form database \"" + folder.FilePath("DOrArure.dta") + "\" cannot be read.");
 }
 
 } // namespace

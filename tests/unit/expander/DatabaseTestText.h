@@ -8,8 +8,9 @@
 
 // Builds database texts for tests: a settings line, then one entry per line given (short form, TAB,
 // stored expansion), each behind its CR LF, and the final CR LF.
-inline QString DatabaseText(const QStringList& entries,
-                            const QString& settingsLine = QStringLiteral("0 0 0 Owner -- 00 ZadeduzaLinuxEnd1")) {
+inline QString
+DatabaseText(const QStringList& entries,
+             const QString& settingsLine = QStringLiteral("0 0 0 Owner -- 00 ZadeduzaLinuxEnd1")) {
     QString text = settingsLine;
     for (const QString& entry : entries) {
         text += QStringLiteral("\r\n") + entry;

@@ -24,14 +24,14 @@ TEST(FindShortForm, GivesTheRemainderAndMarkerOfTheEntry) {
         QString Remainder;
         QChar Marker;
     } cases[] = {
-        {"a", "aa", {}},                                  // first entry, right after the settings line
-        {"ab", "out", {}},                                // the expansion continues the short form
-        {"abt", "\u00A1\u00A1\u00A1about", {}},           // marks erase the typed letters
-        {"ac", "count", u'\u00B7'},                       // a marker is not part of the remainder
+        {"a", "aa", {}},                        // first entry, right after the settings line
+        {"ab", "out", {}},                      // the expansion continues the short form
+        {"abt", "\u00A1\u00A1\u00A1about", {}}, // marks erase the typed letters
+        {"ac", "count", u'\u00B7'},             // a marker is not part of the remainder
         {"ad", "\u00A1\u00A1added", u'\u00B0'},
         {"d", "\u00A1and", {}},
         {"th", "\u00A1\u00A1The", {}},
-        {"zz", "\u00A1\u00A1last entry", {}},             // the last entry runs to the group's end
+        {"zz", "\u00A1\u00A1last entry", {}}, // the last entry runs to the group's end
     };
     for (const auto& c : cases) {
         const ShortFormMatch match = database.FindShortForm(c.Word, c.Word[0]);
@@ -46,7 +46,8 @@ TEST(FindShortForm, GivesTheEntryBounds) {
     const QString& group = database.Group(u'a');
     const ShortFormMatch match = database.FindShortForm(u"ac", u'a');
     ASSERT_TRUE(match.Found());
-    EXPECT_EQ(group.mid(*match.EntryStart, match.EntryEnd - *match.EntryStart), QString("\r\nac\taccount\u00B7"));
+    EXPECT_EQ(group.mid(*match.EntryStart, match.EntryEnd - *match.EntryStart),
+              QString("\r\nac\taccount\u00B7"));
     const ShortFormMatch last = database.FindShortForm(u"zz", u'z');
     EXPECT_EQ(last.EntryEnd, database.Group(u'z').size());
 }

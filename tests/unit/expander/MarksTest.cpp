@@ -13,11 +13,11 @@ TEST(ResolveBackspaces, EachMarkErasesItselfAndTheCharacterBeforeIt) {
     } cases[] = {
         {"abt\u00A1\u00A1\u00A1about", "about"},
         {"dej\u00A1\u00A1\u00E9j\u00E0 vu", "d\u00E9j\u00E0 vu"},
-        {"\u00A1abc", "abc"},                  // nothing before the mark: the mark alone goes
-        {"a\u00A1\u00A1\u00A1b", "b"},         // more marks than characters
+        {"\u00A1abc", "abc"},          // nothing before the mark: the mark alone goes
+        {"a\u00A1\u00A1\u00A1b", "b"}, // more marks than characters
         {"plain", "plain"},
         {"", ""},
-        {"x\U0001F600\u00A1y", "xy"},          // a character outside the 16-bit range is erased whole
+        {"x\U0001F600\u00A1y", "xy"}, // a character outside the 16-bit range is erased whole
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ResolveBackspaces(c.Text), c.Expected) << c.Text.toStdString();
@@ -36,14 +36,14 @@ TEST(ReplaceMarks, ReplacesEveryOccurrence) {
         {"a``b`", "`", "\r\n\t", MarkMode::Display, "a\r\n\t\r\n\tb\r\n\t"},
         {"col///col///", "///", "\t", MarkMode::Typing, "col\tcol\t"},
         {"a\u00B7b\u00B7", "\u00B7", "", MarkMode::Typing, "ab"},
-        {"``", "`", "", MarkMode::Typing, ""},                 // adjacent marks all go
-        {"aaa", "a", "aa", MarkMode::Typing, "aaaaaa"},        // the inserted value is not searched again
+        {"``", "`", "", MarkMode::Typing, ""},          // adjacent marks all go
+        {"aaa", "a", "aa", MarkMode::Typing, "aaaaaa"}, // the inserted value is not searched again
         {"no marks", "`", "\r", MarkMode::Typing, "no marks"},
         {"Today `~dt:yyyy~!", "`", "\r", MarkMode::Typing, "Today 2024!"},
         {"Sent `~dt:mmmm d, yyyy~`Bye", "`", "\r", MarkMode::Typing, "Sent March 5, 2024\rBye"},
-        {"x `~abc~ y", "`", "\r", MarkMode::Typing, "x abc y"},   // another code types its own text
-        {"x `~abc~ y", "`", "`", MarkMode::Display, "x # y"},     // and shows as "#"
-        {"open `~abc", "`", "\r", MarkMode::Typing, "open abc"},  // no closing "~": an empty code
+        {"x `~abc~ y", "`", "\r", MarkMode::Typing, "x abc y"},  // another code types its own text
+        {"x `~abc~ y", "`", "`", MarkMode::Display, "x # y"},    // and shows as "#"
+        {"open `~abc", "`", "\r", MarkMode::Typing, "open abc"}, // no closing "~": an empty code
         {"open `~abc", "`", "\r", MarkMode::Display, "open #abc"},
         {"///`~abc~", "///", "\t", MarkMode::Typing, "\t`~abc~"}, // codes belong to the back-quote only
     };

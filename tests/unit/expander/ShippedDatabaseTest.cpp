@@ -21,8 +21,9 @@ protected:
 };
 
 TEST_F(ShippedDatabaseTest, LoadsAndComposesToTheSameBytes) {
-    EXPECT_EQ(database.SettingsLine, "0 0 0 16748688 440 -1 6930 4065 11073791 1 0 0 0 0 0 0 0 0 0 0 3986939  1 0 "
-                                     "Zadeduza -- 00 ZadeduzaLinuxEnd1");
+    EXPECT_EQ(database.SettingsLine,
+              "0 0 0 16748688 440 -1 6930 4065 11073791 1 0 0 0 0 0 0 0 0 0 0 3986939  1 0 "
+              "Zadeduza -- 00 ZadeduzaLinuxEnd1");
     const QByteArray bytes = *folder.ReadBytes(DatabaseFileName);
     EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
     EXPECT_EQ(TextCodec::Encode(ComposeDatabaseText(database.SettingsLine, database)), bytes);
@@ -55,8 +56,12 @@ TEST_F(ShippedDatabaseTest, CommonShortFormsAreThere) {
     const struct {
         const char16_t* Word;
         QString Remainder;
-    } cases[] = {{u"ab", "out"}, {u"abt", "\u00A1\u00A1\u00A1about"}, {u"th", "e"}, {u"d", "\u00A1and"},
-                 {u"rgds", "\u00A1\u00A1\u00A1\u00A1Regards"}, {u"zro", "\u00A1\u00A1\u00A1zero"}};
+    } cases[] = {{u"ab", "out"},
+                 {u"abt", "\u00A1\u00A1\u00A1about"},
+                 {u"th", "e"},
+                 {u"d", "\u00A1and"},
+                 {u"rgds", "\u00A1\u00A1\u00A1\u00A1Regards"},
+                 {u"zro", "\u00A1\u00A1\u00A1zero"}};
     for (const auto& c : cases) {
         const ShortFormMatch match = database.FindShortForm(c.Word, c.Word[0]);
         ASSERT_TRUE(match.Found());

@@ -7,8 +7,10 @@
 namespace {
 
 // Group a as loaded: "a", "ab", "abd" (added), "ac" (activated).
-const QStringList Base = EveryLetter({"ab\tabout", "abd\tabd\u00A1\u00A1\u00A1abdomen\u00B0", "ac\taccount\u00B7"});
-const QString GroupA = QString("\r\na\taaa\r\nab\tabout\r\nabd\tabd\u00A1\u00A1\u00A1abdomen\u00B0\r\nac\taccount\u00B7");
+const QStringList Base =
+    EveryLetter({"ab\tabout", "abd\tabd\u00A1\u00A1\u00A1abdomen\u00B0", "ac\taccount\u00B7"});
+const QString GroupA =
+    QString("\r\na\taaa\r\nab\tabout\r\nabd\tabd\u00A1\u00A1\u00A1abdomen\u00B0\r\nac\taccount\u00B7");
 
 struct StoreCase {
     const char* Name;
@@ -38,29 +40,36 @@ const QString Mark2 = QString(2, QChar(0x00A1));
 INSTANTIATE_TEST_SUITE_P(
     EveryMode, StoreTest,
     ::testing::Values(
-        StoreCase{"case differs", StoreMode::N, "th", "The", u't', "\r\nt\tttt\r\nth\tth" + Mark2 + "The", ""},
+        StoreCase{"case differs", StoreMode::N, "th", "The", u't', "\r\nt\tttt\r\nth\tth" + Mark2 + "The",
+                  ""},
         StoreCase{"begins with it", StoreMode::N, "th", "the", u't', "\r\nt\tttt\r\nth\tthe", ""},
         StoreCase{"one mark a letter", StoreMode::N, "d", "and", u'd', "\r\nd\td\u00A1and", ""},
         StoreCase{"trimmed and lower-cased", StoreMode::N, "  BC ", " because  ", u'b',
                   "\r\nb\tbbb\r\nbc\tbc" + Mark2 + "because", ""},
         StoreCase{"inserted in order", StoreMode::U, "abc", "abc thing", u'a',
-                  "\r\na\taaa\r\nab\tabout\r\nabc\tabc thing\r\nabd\tabd\u00A1\u00A1\u00A1abdomen\u00B0\r\nac\taccount\u00B7", ""},
+                  "\r\na\taaa\r\nab\tabout\r\nabc\tabc "
+                  "thing\r\nabd\tabd\u00A1\u00A1\u00A1abdomen\u00B0\r\nac\taccount\u00B7",
+                  ""},
         StoreCase{"inserted at the end", StoreMode::B, "azz", "azzz", u'a', GroupA + "\r\nazz\tazzz", ""},
         StoreCase{"replaced in place", StoreMode::N, "ab", "above\u00B0", u'a',
                   QString(GroupA).replace("about", "above\u00B0"), ""},
         StoreCase{"line breaks and tabs become marks", StoreMode::N, "yo", "Hi\r\nyou\tthere\nnow", u'y',
                   "\r\ny\tyyy\r\nyo\tyo" + Mark2 + "Hi`you///there`now", ""},
-        StoreCase{"deleted", StoreMode::N, "abd", "", u'a',
-                  "\r\na\taaa\r\nab\tabout\r\nac\taccount\u00B7", ""},
+        StoreCase{"deleted", StoreMode::N, "abd", "", u'a', "\r\na\taaa\r\nab\tabout\r\nac\taccount\u00B7",
+                  ""},
         StoreCase{"a lone marker deletes cleanly", StoreMode::U, "ab", "\u00B7", u'a',
                   "\r\na\taaa\r\nabd\tabd\u00A1\u00A1\u00A1abdomen\u00B0\r\nac\taccount\u00B7", ""},
         StoreCase{"a control character first deletes", StoreMode::N, "ac", "\x01x", u'a',
                   "\r\na\taaa\r\nab\tabout\r\nabd\tabd\u00A1\u00A1\u00A1abdomen\u00B0", ""},
         StoreCase{"digits", StoreMode::N, "ab2", "about", u'a', GroupA, StoreMessages::InvalidShortForm},
-        StoreCase{"same as the expansion", StoreMode::N, "ab", "ab\u00B0", u'a', GroupA, StoreMessages::SameAsExpansion},
-        StoreCase{"new without expansion", StoreMode::N, "abx", "  ", u'a', GroupA, StoreMessages::NoExpansion},
-        StoreCase{"last entry of a group", StoreMode::N, "q", "", u'q', "\r\nq\tqqq", StoreMessages::LastEntry},
-        StoreCase{"last entry, silent mode", StoreMode::U, "q", "", u'q', "\r\nq\tqqq", StoreMessages::LastEntry},
+        StoreCase{"same as the expansion", StoreMode::N, "ab", "ab\u00B0", u'a', GroupA,
+                  StoreMessages::SameAsExpansion},
+        StoreCase{"new without expansion", StoreMode::N, "abx", "  ", u'a', GroupA,
+                  StoreMessages::NoExpansion},
+        StoreCase{"last entry of a group", StoreMode::N, "q", "", u'q', "\r\nq\tqqq",
+                  StoreMessages::LastEntry},
+        StoreCase{"last entry, silent mode", StoreMode::U, "q", "", u'q', "\r\nq\tqqq",
+                  StoreMessages::LastEntry},
         StoreCase{"empty short form", StoreMode::N, "   ", "about", u'a', GroupA, ""}));
 
 TEST(StoreMessages, AreTheProgramsTexts) {
@@ -105,23 +114,29 @@ INSTANTIATE_TEST_SUITE_P(
                   QString(GroupA).replace("\r\nac", "\r\nabo\tabout\u00B7\r\nac"), 1, 0, 0},
         CountCase{"new, expansion there after a mark", StoreMode::A, "", "ado", "abdomen\u00B0",
                   GroupA + "\r\nado\tado\u00A1\u00A1\u00A1abdomen\u00B7", 1, 0, 0},
-        CountCase{"present, other expansion: not added", StoreMode::A, "", "ab", "abacus\u00B7", GroupA, 2, 0, 0},
+        CountCase{"present, other expansion: not added", StoreMode::A, "", "ab", "abacus\u00B7", GroupA, 2, 0,
+                  0},
         CountCase{"present with its expansion: activated", StoreMode::A, "", "ab", "about\u00B0",
                   QString(GroupA).replace("about", "about\u00B7"), 1, 0, 0},
-        CountCase{"added entry with the expansion", StoreMode::A, "", "abd", "abdomen\u00B7", GroupA, 2, 0, 1},
+        CountCase{"added entry with the expansion", StoreMode::A, "", "abd", "abdomen\u00B7", GroupA, 2, 0,
+                  1},
         CountCase{"invalid short form", StoreMode::A, "", "a-b", "x\u00B7", GroupA, 2, 0, 0},
         CountCase{"same as the expansion", StoreMode::A, "", "ab", "ab\u00B7", GroupA, 2, 0, 0},
         // Removing a marked list (mode "A").
-        CountCase{"removed", StoreMode::A, "account", "ac", "", QString(GroupA).remove("\r\nac\taccount\u00B7"), 0, 0, 0},
-        CountCase{"unmarked entry removed", StoreMode::A, "about", "ab", "", QString(GroupA).remove("\r\nab\tabout"), 0, 0, 0},
+        CountCase{"removed", StoreMode::A, "account", "ac", "",
+                  QString(GroupA).remove("\r\nac\taccount\u00B7"), 0, 0, 0},
+        CountCase{"unmarked entry removed", StoreMode::A, "about", "ab", "",
+                  QString(GroupA).remove("\r\nab\tabout"), 0, 0, 0},
         CountCase{"edited entry kept", StoreMode::A, "accounts", "ac", "", GroupA, 1, 0, 0},
         CountCase{"added entry kept", StoreMode::A, "abdomen", "abd", "", GroupA, 1, 0, 0},
         CountCase{"not there", StoreMode::A, "axe", "ax", "", GroupA, 0, 1, 0},
         CountCase{"invalid, removing", StoreMode::A, "axe", "a1", "", GroupA, 1, 0, 0},
         // Unmarked lists (mode "U").
         CountCase{"new plain", StoreMode::U, "", "ax", "axe", GroupA + "\r\nax\taxe", 0, 0, 0},
-        CountCase{"replaced plain", StoreMode::U, "", "abd", "abdominal", QString(GroupA).replace(AbdEntry, "\r\nabd\tabdominal"), 0, 0, 0},
-        CountCase{"deleted whatever it holds", StoreMode::U, "x", "abd", "", QString(GroupA).remove(AbdEntry), 0, 0, 0},
+        CountCase{"replaced plain", StoreMode::U, "", "abd", "abdominal",
+                  QString(GroupA).replace(AbdEntry, "\r\nabd\tabdominal"), 0, 0, 0},
+        CountCase{"deleted whatever it holds", StoreMode::U, "x", "abd", "", QString(GroupA).remove(AbdEntry),
+                  0, 0, 0},
         CountCase{"not there, plain", StoreMode::U, "x", "ax", "", GroupA, 0, 1, 0}));
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -100,6 +101,14 @@ TEST_F(ProgramFolderTest, AWriteReplacesTheFileWholeAndLeavesNoTemporaryFile) {
     EXPECT_EQ(*folder.ReadBytes("DOrArure.dta"), QByteArray("short"));
     EXPECT_EQ(Files(), QStringList{"DOrArure.dta"});
     EXPECT_TRUE(folder.LastError().isEmpty());
+}
+
+TEST_F(ProgramFolderTest, AWriteThroughALinkReplacesTheLinkedFile) {
+    ASSERT_TRUE(folder.WriteBytes("real.dta", "old", true));
+    ASSERT_TRUE(QFile::link(folder.FilePath("real.dta"), folder.FilePath("DOrArure.dta")));
+    ASSERT_TRUE(folder.WriteBytes("DOrArure.dta", "new", true));
+    EXPECT_TRUE(QFileInfo(folder.FilePath("DOrArure.dta")).isSymLink());
+    EXPECT_EQ(*folder.ReadBytes("real.dta"), QByteArray("new"));
 }
 
 TEST_F(ProgramFolderTest, AFailedWriteKeepsTheOldFile) {

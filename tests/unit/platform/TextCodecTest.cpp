@@ -66,7 +66,9 @@ TEST(TextCodec, CharactersWithoutACodeAreWrittenAsUtf8BehindTheMark) {
 }
 
 TEST(TextCodec, FilesWithTheMarkAreReadAsUtf8) {
-    EXPECT_EQ(TextCodec::Decode(QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\r\n")), QString("café\r\n"));
+    EXPECT_EQ(TextCodec::Decode(QByteArray("\xEF\xBB\xBF"
+                                           "caf\xC3\xA9\r\n")),
+              QString("café\r\n"));
     EXPECT_EQ(TextCodec::Decode(QByteArray("caf\xE9")), QString("café"));
     EXPECT_EQ(TextCodec::Decode(QByteArray()), QString());
 }
