@@ -1,6 +1,8 @@
 // The key table on a real X server: keys of another client, and the program's own keys.
 
+#include "ChildProcess.h"
 #include "OtherClient.h"
+#include "ProcessRunner.h"
 #include "TargetAppDriver.h"
 #include "WaitFor.h"
 #include "X11Harness.h"
@@ -20,6 +22,28 @@ constexpr short DownPressed = static_cast<short>(0x8001);
 constexpr short DownOnly = static_cast<short>(0x8000);
 
 using KeyStateTest = X11Test;
+
+// Types a text the way the program does: each character's key from VkKeyScanA, with Shift when it
+// says so. Gives the keys pressed.
+std::set<int> TypeText(Platform& platform, const QString& text) {
+    std::set<int> keysUsed;
+    for (const QChar character : text) {
+        const short scan = platform.VkKeyScanA(character);
+        EXPECT_NE(scan, -1) << "no key types " << QString(character).toStdString();
+        const int key = scan & 0xff;
+        const bool shift = (scan & ShiftState::Shift) != 0;
+        if (shift)
+            platform.keybd_event(Vk::Shift, false);
+        platform.keybd_event(key, false);
+        platform.keybd_event(key, true);
+        if (shift)
+            platform.keybd_event(Vk::Shift, true);
+        keysUsed.insert(key);
+        if (shift)
+            keysUsed.insert(Vk::Shift);
+    }
+    return keysUsed;
+}
 
 TEST_F(KeyStateTest, AnotherClientsTapAndHeldKeyReadAsTheyHappened) {
     ASSERT_TRUE(Platform().UsesRawKeyEvents());
@@ -64,29 +88,38 @@ TEST_F(KeyStateTest, TypedTextArrivesExactlyAndTheProgramsOwnPressesAreForgotten
     ASSERT_TRUE(WaitFor([&] { return Platform().GetForegroundWindow() == target.Window(); }, Pump()));
 
     const QString text = QStringLiteral("Hello, World! 123 ;'[]\"{}");
-    std::set<int> keysUsed;
-    for (const QChar character : text) {
-        const short scan = Platform().VkKeyScanA(character);
-        ASSERT_NE(scan, -1) << "no key types " << QString(character).toStdString();
-        const int key = scan & 0xff;
-        const bool shift = (scan & ShiftState::Shift) != 0;
-        if (shift)
-            Platform().keybd_event(Vk::Shift, false);
-        Platform().keybd_event(key, false);
-        Platform().keybd_event(key, true);
-        if (shift)
-            Platform().keybd_event(Vk::Shift, true);
-        keysUsed.insert(key);
-        if (shift)
-            keysUsed.insert(Vk::Shift);
-    }
-
+    const std::set<int> keysUsed = TypeText(Platform(), text);
     for (const int key : keysUsed) {
         EXPECT_EQ(Platform().GetAsyncKeyState(key), PressedOnly) << "key " << key;
         EXPECT_EQ(Platform().GetAsyncKeyState(key), Up) << "key " << key;
     }
     EXPECT_EQ(Platform().GetAsyncKeyState('Q'), Up) << "a key not typed";
     ASSERT_TRUE(target.WaitUntil([&](const TargetState& state) { return state.Text == text; }))
+        << "the target shows \"" << target.State().Text.toStdString() << "\"";
+}
+
+// Puts the US layout back when a test that changed it ends.
+struct UsLayoutAtEnd {
+    std::function<void()> Pump;
+    ~UsLayoutAtEnd() { RunProcess(QStringLiteral("setxkbmap"), {QStringLiteral("us")}, Pump); }
+};
+
+TEST_F(KeyStateTest, ALayoutChangeRebuildsTheKeyboardMap) {
+    if (!ProgramInstalled("setxkbmap"))
+        GTEST_SKIP() << "setxkbmap is not installed";
+    TargetApp target(QStringLiteral("Layout target"), Pump());
+    ASSERT_TRUE(target.WaitUntilActive());
+    ASSERT_TRUE(WaitFor([&] { return Platform().GetForegroundWindow() == target.Window(); }, Pump()));
+    const QChar sharpS(0xdf);
+    ASSERT_EQ(Platform().VkKeyScanA(sharpS), -1) << "the US layout has no key for it";
+
+    ASSERT_EQ(RunProcess(QStringLiteral("setxkbmap"), {QStringLiteral("de")}, Pump()).ExitCode, 0);
+    const UsLayoutAtEnd restoreAtEnd{Pump()};
+    ASSERT_TRUE(WaitFor([&] { return Platform().VkKeyScanA(sharpS) != -1; }, Pump()));
+
+    const QString text = QStringLiteral("zy\u00df?");
+    TypeText(Platform(), text);
+    EXPECT_TRUE(target.WaitUntil([&](const TargetState& state) { return state.Text == text; }))
         << "the target shows \"" << target.State().Text.toStdString() << "\"";
 }
 
