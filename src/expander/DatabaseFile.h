@@ -27,7 +27,8 @@ DatabaseFileOutcome LoadDatabase(const ProgramFolder& folder, ShortFormDatabase&
 // The file's text: the settings line, the groups a to z, one final CR LF.
 QString ComposeDatabaseText(const QString& settingsLine, const ShortFormDatabase& database);
 
-// Writes DOrArure.dta with this settings line, atomically and readable by the user only. On success
+// Writes DOrArure.dta with this settings line (a freshly built one, or database.SettingsLine to keep
+// the line as loaded), atomically and readable by the user only. On success
 // the settings line becomes the database's and DatabaseChanged is cleared. A database whose groups
 // are not all there (never loaded, or a failed load) is refused, so a bad file is never replaced by
 // an incomplete one.
