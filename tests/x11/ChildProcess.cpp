@@ -54,11 +54,14 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
     auto argPointers = Pointers(args);
     auto envPointers = Pointers(environment);
     pid_t pid = -1;
-    if (posix_spawnp(&pid, args.front().c_str(), nullptr, nullptr, argPointers.data(), envPointers.data()) == 0)
+    if (posix_spawnp(&pid, args.front().c_str(), nullptr, nullptr, argPointers.data(), envPointers.data()) ==
+        0)
         pid_ = pid;
 }
 
-ChildProcess::~ChildProcess() { Stop(); }
+ChildProcess::~ChildProcess() {
+    Stop();
+}
 
 ChildProcess::ChildProcess(ChildProcess&& other) noexcept : pid_(std::exchange(other.pid_, -1)) {}
 

@@ -23,7 +23,9 @@ protected:
             GTEST_SKIP() << "xclip is not installed";
     }
 
-    ProcessResult Xclip(const QStringList& arguments) { return RunProcess("xclip", ClipboardSelection + arguments, Pump()); }
+    ProcessResult Xclip(const QStringList& arguments) {
+        return RunProcess("xclip", ClipboardSelection + arguments, Pump());
+    }
 
     QByteArray SamplePng() {
         QImage image(7, 5, QImage::Format_RGB32);
@@ -68,7 +70,8 @@ TEST_F(ClipboardTest, SaveAndRestoreKeepAnImageIntact) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(png);
     file.close();
-    ASSERT_TRUE(Xclip({QStringLiteral("-t"), QStringLiteral("image/png"), QStringLiteral("-i"), path}).Finished);
+    ASSERT_TRUE(
+        Xclip({QStringLiteral("-t"), QStringLiteral("image/png"), QStringLiteral("-i"), path}).Finished);
 
     ClipboardSnapshot snapshot;
     const auto holdsPng = [&] {
@@ -82,7 +85,8 @@ TEST_F(ClipboardTest, SaveAndRestoreKeepAnImageIntact) {
 
     ASSERT_TRUE(Platform().SetClipboardText(QStringLiteral("something else")));
     ASSERT_TRUE(Platform().RestoreClipboard(snapshot));
-    const ProcessResult restored = Xclip({QStringLiteral("-t"), QStringLiteral("image/png"), QStringLiteral("-o")});
+    const ProcessResult restored =
+        Xclip({QStringLiteral("-t"), QStringLiteral("image/png"), QStringLiteral("-o")});
     ASSERT_TRUE(restored.Finished);
     EXPECT_EQ(restored.Output, png);
 

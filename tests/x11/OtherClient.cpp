@@ -8,7 +8,9 @@
 
 namespace x11test {
 
-void OtherClient::Closer::operator()(_XDisplay* display) const { XCloseDisplay(display); }
+void OtherClient::Closer::operator()(_XDisplay* display) const {
+    XCloseDisplay(display);
+}
 
 OtherClient::OtherClient(const std::string& displayName) : display_(XOpenDisplay(displayName.c_str())) {}
 
@@ -18,9 +20,13 @@ void OtherClient::SendKey(unsigned long keysym, bool press) {
     XSync(display_.get(), False);
 }
 
-void OtherClient::PressKey(unsigned long keysym) { SendKey(keysym, true); }
+void OtherClient::PressKey(unsigned long keysym) {
+    SendKey(keysym, true);
+}
 
-void OtherClient::ReleaseKey(unsigned long keysym) { SendKey(keysym, false); }
+void OtherClient::ReleaseKey(unsigned long keysym) {
+    SendKey(keysym, false);
+}
 
 void OtherClient::TapKey(unsigned long keysym) {
     const KeyCode keycode = XKeysymToKeycode(display_.get(), keysym);

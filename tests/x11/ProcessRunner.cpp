@@ -6,8 +6,8 @@
 
 namespace x11test {
 
-ProcessResult RunProcess(const QString& program, const QStringList& arguments, const std::function<void()>& pump,
-                         int timeoutMs) {
+ProcessResult RunProcess(const QString& program, const QStringList& arguments,
+                         const std::function<void()>& pump, int timeoutMs) {
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setStandardInputFile(QProcess::nullDevice());

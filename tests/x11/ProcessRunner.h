@@ -17,7 +17,7 @@ struct ProcessResult {
     QByteArray Output;
 };
 
-ProcessResult RunProcess(const QString& program, const QStringList& arguments, const std::function<void()>& pump,
-                         int timeoutMs = 10000);
+ProcessResult RunProcess(const QString& program, const QStringList& arguments,
+                         const std::function<void()>& pump, int timeoutMs = 10000);
 
 } // namespace x11test

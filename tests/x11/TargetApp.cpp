@@ -41,8 +41,8 @@ public:
         state["active"] = isActiveWindow();
         state["text"] = editor_->toPlainText();
         const QPoint corner = editor_->viewport()->mapToGlobal(QPoint(0, 0));
-        state["editor"] = QJsonArray{corner.x(), corner.y(), editor_->viewport()->width(),
-                                     editor_->viewport()->height()};
+        state["editor"] =
+            QJsonArray{corner.x(), corner.y(), editor_->viewport()->width(), editor_->viewport()->height()};
         state["clicks"] = clicks_;
         QSaveFile file(statePath_);
         if (file.open(QIODevice::WriteOnly)) {

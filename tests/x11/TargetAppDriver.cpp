@@ -59,8 +59,8 @@ bool TargetApp::WaitUntil(const std::function<bool(const TargetState&)>& conditi
 }
 
 bool TargetApp::WaitUntilActive(int timeoutMs) const {
-    return WaitUntil([](const TargetState& state) { return state.Valid && state.Active && state.Window != 0; },
-                     timeoutMs);
+    return WaitUntil(
+        [](const TargetState& state) { return state.Valid && state.Active && state.Window != 0; }, timeoutMs);
 }
 
 } // namespace x11test

@@ -17,8 +17,8 @@ namespace x11test {
 struct X11Harness {
     XServerSession* Session = nullptr;
     X11Platform* Platform = nullptr;
-    std::string Problem;       // why there is no session or no backend
-    bool SkipTests = false;    // the desktop tools are not installed
+    std::string Problem;    // why there is no session or no backend
+    bool SkipTests = false; // the desktop tools are not installed
 
     // The one harness of this test program, filled by its main().
     static X11Harness& Current();

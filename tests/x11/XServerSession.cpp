@@ -124,8 +124,7 @@ XServerSession::StartResult XServerSession::Start() {
         return result;
     }
     session->displayName_ = ":" + number;
-    session->windowManager_ =
-        ChildProcess({"openbox", "--sm-disable"}, {"DISPLAY=" + session->displayName_});
+    session->windowManager_ = ChildProcess({"openbox", "--sm-disable"}, {"DISPLAY=" + session->displayName_});
     if (!WaitForWindowManager(session->displayName_, WindowManagerTimeoutMs)) {
         result.Problem = "openbox did not take over display " + session->displayName_;
         return result;

@@ -29,7 +29,6 @@ public:
     const std::string& DisplayName() const { return displayName_; }
 
 private:
-
     std::string displayName_;
     ChildProcess server_;
     ChildProcess windowManager_;

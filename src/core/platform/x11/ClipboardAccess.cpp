@@ -9,10 +9,14 @@
 namespace x11 {
 namespace {
 
-QClipboard* Clipboard() { return QGuiApplication::instance() != nullptr ? QGuiApplication::clipboard() : nullptr; }
+QClipboard* Clipboard() {
+    return QGuiApplication::instance() != nullptr ? QGuiApplication::clipboard() : nullptr;
+}
 
 // Formats Qt makes up for its own use (decoded images, its own markers); they are not the owner's data.
-bool IsQtInternalFormat(const QString& format) { return format.startsWith(QLatin1String("application/x-qt-")); }
+bool IsQtInternalFormat(const QString& format) {
+    return format.startsWith(QLatin1String("application/x-qt-"));
+}
 
 } // namespace
 

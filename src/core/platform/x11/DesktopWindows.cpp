@@ -38,7 +38,8 @@ DesktopWindows::DesktopWindows(Display& display)
       activeWindow_(XInternAtom(&display, "_NET_ACTIVE_WINDOW", False)),
       clientList_(XInternAtom(&display, "_NET_CLIENT_LIST", False)),
       supportingWmCheck_(XInternAtom(&display, "_NET_SUPPORTING_WM_CHECK", False)),
-      wmState_(XInternAtom(&display, "WM_STATE", False)), netWmName_(XInternAtom(&display, "_NET_WM_NAME", False)),
+      wmState_(XInternAtom(&display, "WM_STATE", False)),
+      netWmName_(XInternAtom(&display, "_NET_WM_NAME", False)),
       utf8String_(XInternAtom(&display, "UTF8_STRING", False)) {
     XSelectInput(&display_, root_, PropertyChangeMask);
 }

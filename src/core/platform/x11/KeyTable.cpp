@@ -20,7 +20,9 @@ int GenericKeyOf(int virtualKey) {
     }
 }
 
-bool ValidKey(int virtualKey) { return virtualKey > 0 && virtualKey < Vk::Count; }
+bool ValidKey(int virtualKey) {
+    return virtualKey > 0 && virtualKey < Vk::Count;
+}
 
 } // namespace
 

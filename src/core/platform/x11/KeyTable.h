@@ -13,7 +13,6 @@ namespace x11 {
 
 class KeyTable {
 public:
-
     // A key of the keyboard went down or up. A press of a key already down (a repeat) counts as a
     // press again, as a held key does on Windows; a release of a key not down is ignored.
     void KeycodePressed(int keycode, const KeyboardMap& map);

@@ -16,16 +16,35 @@ Keysym LevelOf(const KeyLevels& key, std::size_t level) {
 
 int SpecialKey(Keysym keysym) {
     static constexpr std::pair<Keysym, int> Table[] = {
-        {XK_BackSpace, Vk::Back},       {XK_Tab, Vk::Tab},           {XK_Return, Vk::Return},
-        {XK_Pause, Vk::Pause},          {XK_Caps_Lock, Vk::Capital}, {XK_Escape, Vk::Escape},
-        {XK_space, Vk::Space},          {XK_Prior, Vk::Prior},       {XK_Next, Vk::Next},
-        {XK_End, Vk::End},              {XK_Home, Vk::Home},         {XK_Left, Vk::Left},
-        {XK_Up, Vk::Up},                {XK_Right, Vk::Right},       {XK_Down, Vk::Down},
-        {XK_Print, Vk::Snapshot},       {XK_Insert, Vk::Insert},     {XK_Delete, Vk::Delete},
-        {XK_Super_L, Vk::LeftWindows},  {XK_Super_R, Vk::RightWindows}, {XK_Menu, Vk::Apps},
-        {XK_Num_Lock, Vk::NumLock},     {XK_Scroll_Lock, Vk::Scroll}, {XK_Shift_L, Vk::LeftShift},
-        {XK_Shift_R, Vk::RightShift},   {XK_Control_L, Vk::LeftControl}, {XK_Control_R, Vk::RightControl},
-        {XK_Alt_L, Vk::LeftMenu},       {XK_Alt_R, Vk::RightMenu},
+        {XK_BackSpace, Vk::Back},
+        {XK_Tab, Vk::Tab},
+        {XK_Return, Vk::Return},
+        {XK_Pause, Vk::Pause},
+        {XK_Caps_Lock, Vk::Capital},
+        {XK_Escape, Vk::Escape},
+        {XK_space, Vk::Space},
+        {XK_Prior, Vk::Prior},
+        {XK_Next, Vk::Next},
+        {XK_End, Vk::End},
+        {XK_Home, Vk::Home},
+        {XK_Left, Vk::Left},
+        {XK_Up, Vk::Up},
+        {XK_Right, Vk::Right},
+        {XK_Down, Vk::Down},
+        {XK_Print, Vk::Snapshot},
+        {XK_Insert, Vk::Insert},
+        {XK_Delete, Vk::Delete},
+        {XK_Super_L, Vk::LeftWindows},
+        {XK_Super_R, Vk::RightWindows},
+        {XK_Menu, Vk::Apps},
+        {XK_Num_Lock, Vk::NumLock},
+        {XK_Scroll_Lock, Vk::Scroll},
+        {XK_Shift_L, Vk::LeftShift},
+        {XK_Shift_R, Vk::RightShift},
+        {XK_Control_L, Vk::LeftControl},
+        {XK_Control_R, Vk::RightControl},
+        {XK_Alt_L, Vk::LeftMenu},
+        {XK_Alt_R, Vk::RightMenu},
     };
     for (const auto& [sym, vk] : Table)
         if (sym == keysym)
@@ -66,11 +85,11 @@ struct PunctuationKey {
     Keysym Shifted;
 };
 constexpr PunctuationKey UsPunctuation[] = {
-    {Vk::Semicolon, XK_semicolon, XK_colon},       {Vk::Equals, XK_equal, XK_plus},
-    {Vk::Comma, XK_comma, XK_less},                {Vk::Minus, XK_minus, XK_underscore},
-    {Vk::Period, XK_period, XK_greater},           {Vk::Slash, XK_slash, XK_question},
-    {Vk::BackQuote, XK_grave, XK_asciitilde},      {Vk::LeftBracket, XK_bracketleft, XK_braceleft},
-    {Vk::Backslash, XK_backslash, XK_bar},         {Vk::RightBracket, XK_bracketright, XK_braceright},
+    {Vk::Semicolon, XK_semicolon, XK_colon},  {Vk::Equals, XK_equal, XK_plus},
+    {Vk::Comma, XK_comma, XK_less},           {Vk::Minus, XK_minus, XK_underscore},
+    {Vk::Period, XK_period, XK_greater},      {Vk::Slash, XK_slash, XK_question},
+    {Vk::BackQuote, XK_grave, XK_asciitilde}, {Vk::LeftBracket, XK_bracketleft, XK_braceleft},
+    {Vk::Backslash, XK_backslash, XK_bar},    {Vk::RightBracket, XK_bracketright, XK_braceright},
     {Vk::Quote, XK_apostrophe, XK_quotedbl},
 };
 
@@ -104,9 +123,9 @@ int UsKeyAtPosition(int keycode) {
     if (keycode >= 52 && keycode <= 58)
         return BottomRow[keycode - 52];
     static constexpr std::pair<int, int> Punctuation[] = {
-        {20, Vk::Minus}, {21, Vk::Equals},    {34, Vk::LeftBracket}, {35, Vk::RightBracket},
-        {47, Vk::Semicolon}, {48, Vk::Quote}, {49, Vk::BackQuote},   {51, Vk::Backslash},
-        {59, Vk::Comma}, {60, Vk::Period},    {61, Vk::Slash},       {94, Vk::Oem102},
+        {20, Vk::Minus},     {21, Vk::Equals}, {34, Vk::LeftBracket}, {35, Vk::RightBracket},
+        {47, Vk::Semicolon}, {48, Vk::Quote},  {49, Vk::BackQuote},   {51, Vk::Backslash},
+        {59, Vk::Comma},     {60, Vk::Period}, {61, Vk::Slash},       {94, Vk::Oem102},
     };
     for (const auto& [code, vk] : Punctuation)
         if (code == keycode)
@@ -156,11 +175,15 @@ constexpr Pass Passes[] = {
 // Codes Windows leaves to the extra keys of other layouts, for character keys still without one.
 constexpr int SpareCodes[] = {223, 225, 227, 228, 230, 233, 234, 235, 236, 237, 238, 239, 240, 241};
 
-bool ValidKeycode(int keycode) { return keycode > 0 && keycode < KeyboardMap::KeycodeCount; }
+bool ValidKeycode(int keycode) {
+    return keycode > 0 && keycode < KeyboardMap::KeycodeCount;
+}
 
 } // namespace
 
-char32_t CharacterOfKeysym(Keysym keysym) { return keysym == 0 ? 0 : xkb_keysym_to_utf32(keysym); }
+char32_t CharacterOfKeysym(Keysym keysym) {
+    return keysym == 0 ? 0 : xkb_keysym_to_utf32(keysym);
+}
 
 KeyboardMap KeyboardMap::Build(const std::vector<KeyLevels>& keys) {
     KeyboardMap map;

@@ -45,7 +45,9 @@ std::vector<std::pair<QMessageBox::StandardButton, MsgAnswer>> ButtonsOf(MsgButt
     return {{QMessageBox::Ok, MsgAnswer::Ok}};
 }
 
-QString FilterText(const FileDialogRequest& request) { return request.Filters.join(QStringLiteral(";;")); }
+QString FilterText(const FileDialogRequest& request) {
+    return request.Filters.join(QStringLiteral(";;"));
+}
 
 } // namespace
 
@@ -87,6 +89,8 @@ QString AskSaveFileName(const FileDialogRequest& request) {
     return QFileDialog::getSaveFileName(nullptr, request.Title, proposed, FilterText(request));
 }
 
-void Beep() { QApplication::beep(); }
+void Beep() {
+    QApplication::beep();
+}
 
 } // namespace x11

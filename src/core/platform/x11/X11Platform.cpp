@@ -48,7 +48,9 @@ bool HasXkb(Display& display) {
     return XkbQueryExtension(&display, &opcode, &eventBase, &errorBase, &major, &minor) != 0;
 }
 
-QScreen* PrimaryScreen() { return QGuiApplication::primaryScreen(); }
+QScreen* PrimaryScreen() {
+    return QGuiApplication::primaryScreen();
+}
 
 int TwipsPerPixelAt(qreal dotsPerInch) {
     return dotsPerInch > 0 ? static_cast<int>(std::lround(TwipsPerInch / dotsPerInch)) : 15;
@@ -83,7 +85,8 @@ std::unique_ptr<X11Platform> X11Platform::Create(QString& failureReason) {
         return {};
     }
     if (!HasXkb(display)) {
-        failureReason = QStringLiteral("The X server lacks the XKEYBOARD extension needed to read the layout.");
+        failureReason =
+            QStringLiteral("The X server lacks the XKEYBOARD extension needed to read the layout.");
         return {};
     }
     parts->watcher = std::make_unique<x11::KeyboardWatcher>(display);
@@ -97,13 +100,19 @@ X11Platform::X11Platform(ConstructionKey, std::unique_ptr<Parts> parts) : parts_
 
 X11Platform::~X11Platform() = default;
 
-void X11Platform::SyncWithServer() { parts_->watcher->SyncAndTakeInEvents(); }
+void X11Platform::SyncWithServer() {
+    parts_->watcher->SyncAndTakeInEvents();
+}
 
-bool X11Platform::UsesRawKeyEvents() const { return parts_->watcher->UsesRawEvents(); }
+bool X11Platform::UsesRawKeyEvents() const {
+    return parts_->watcher->UsesRawEvents();
+}
 
 // --- Keyboard ----------------------------------------------------------------------------------------
 
-short X11Platform::GetAsyncKeyState(int virtualKey) { return parts_->watcher->Ask(virtualKey); }
+short X11Platform::GetAsyncKeyState(int virtualKey) {
+    return parts_->watcher->Ask(virtualKey);
+}
 
 short X11Platform::GetKeyState(int virtualKey) {
     parts_->watcher->TakeInEvents();
@@ -112,7 +121,9 @@ short X11Platform::GetKeyState(int virtualKey) {
     return static_cast<short>((down ? -128 : 0) | (toggled ? 1 : 0));
 }
 
-void X11Platform::keybd_event(int virtualKey, bool keyUp) { parts_->input->Key(virtualKey, keyUp); }
+void X11Platform::keybd_event(int virtualKey, bool keyUp) {
+    parts_->input->Key(virtualKey, keyUp);
+}
 
 short X11Platform::VkKeyScanA(QChar character) {
     parts_->watcher->TakeInEvents();
@@ -125,15 +136,23 @@ short X11Platform::VkKeyScanA(QChar character) {
 
 // --- Pointer -----------------------------------------------------------------------------------------
 
-void X11Platform::mouse_event(MouseAction action) { parts_->input->Button(action); }
+void X11Platform::mouse_event(MouseAction action) {
+    parts_->input->Button(action);
+}
 
-bool X11Platform::SetCursorPos(int x, int y) { return parts_->input->MovePointer(x, y); }
+bool X11Platform::SetCursorPos(int x, int y) {
+    return parts_->input->MovePointer(x, y);
+}
 
-QPoint X11Platform::GetCursorPos() { return parts_->input->PointerPosition(); }
+QPoint X11Platform::GetCursorPos() {
+    return parts_->input->PointerPosition();
+}
 
 // --- Windows -----------------------------------------------------------------------------------------
 
-WindowHandle X11Platform::GetForegroundWindow() { return parts_->windows->Active(); }
+WindowHandle X11Platform::GetForegroundWindow() {
+    return parts_->windows->Active();
+}
 
 bool X11Platform::SetForegroundWindow(WindowHandle window) {
     const auto xWindow = static_cast<Window>(window);
@@ -141,8 +160,8 @@ bool X11Platform::SetForegroundWindow(WindowHandle window) {
         return false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ActivationTimeoutMs);
     while (parts_->windows->Active() != xWindow) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                                std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             return false;
         WaitForServerEvents(std::min<int>(static_cast<int>(left.count()), ActivationCheckMs));
@@ -160,7 +179,9 @@ void X11Platform::SetWindowTopmost(QWidget& window) {
         window.show(); // changing the flags hid it
 }
 
-WindowHandle X11Platform::HandleOfWindow(QWidget& window) { return window.window()->internalWinId(); }
+WindowHandle X11Platform::HandleOfWindow(QWidget& window) {
+    return window.window()->internalWinId();
+}
 
 bool X11Platform::ActivateApplication(const QString& title) {
     const Window window = parts_->windows->FindByTitle(title);
@@ -198,7 +219,9 @@ void X11Platform::WaitForServerEvents(int milliseconds) {
     parts_->watcher->TakeInEvents();
 }
 
-double X11Platform::Timer() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+double X11Platform::Timer() {
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
 
 double X11Platform::MonotonicSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - parts_->start).count();
@@ -229,11 +252,21 @@ int X11Platform::ScreenHeightTwips() {
 
 // --- Clipboard ---------------------------------------------------------------------------------------
 
-QString X11Platform::GetClipboardText() { return x11::ClipboardText(); }
-bool X11Platform::ClearClipboard() { return x11::ClearClipboard(); }
-bool X11Platform::SetClipboardText(const QString& text) { return x11::SetClipboardText(text); }
-ClipboardSnapshot X11Platform::SaveClipboard() { return x11::SaveClipboard(); }
-bool X11Platform::RestoreClipboard(const ClipboardSnapshot& snapshot) { return x11::RestoreClipboard(snapshot); }
+QString X11Platform::GetClipboardText() {
+    return x11::ClipboardText();
+}
+bool X11Platform::ClearClipboard() {
+    return x11::ClearClipboard();
+}
+bool X11Platform::SetClipboardText(const QString& text) {
+    return x11::SetClipboardText(text);
+}
+ClipboardSnapshot X11Platform::SaveClipboard() {
+    return x11::SaveClipboard();
+}
+bool X11Platform::RestoreClipboard(const ClipboardSnapshot& snapshot) {
+    return x11::RestoreClipboard(snapshot);
+}
 
 // --- Questions and programs --------------------------------------------------------------------------
 
@@ -247,12 +280,20 @@ std::optional<QString> X11Platform::InputBox(const QString& prompt, const QStrin
     return x11::AskText(prompt, title, defaultText);
 }
 
-QString X11Platform::GetOpenFileName(const FileDialogRequest& request) { return x11::AskOpenFileName(request); }
-QString X11Platform::GetSaveFileName(const FileDialogRequest& request) { return x11::AskSaveFileName(request); }
-void X11Platform::Beep() { x11::Beep(); }
+QString X11Platform::GetOpenFileName(const FileDialogRequest& request) {
+    return x11::AskOpenFileName(request);
+}
+QString X11Platform::GetSaveFileName(const FileDialogRequest& request) {
+    return x11::AskSaveFileName(request);
+}
+void X11Platform::Beep() {
+    x11::Beep();
+}
 
 bool X11Platform::StartProgram(const QString& program, const QStringList& arguments) {
     return x11::StartProgram(program, arguments);
 }
 
-bool X11Platform::OpenHelpFile(const QString& path) { return x11::OpenDocument(path); }
+bool X11Platform::OpenHelpFile(const QString& path) {
+    return x11::OpenDocument(path);
+}

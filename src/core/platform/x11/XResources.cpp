@@ -2,11 +2,15 @@
 
 namespace x11 {
 namespace {
-int IgnoreError(Display*, XErrorEvent*) { return 0; }
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
 } // namespace
 
 ErrorHandlerGuard::ErrorHandlerGuard() : previous_(XSetErrorHandler(IgnoreError)) {}
 
-ErrorHandlerGuard::~ErrorHandlerGuard() { XSetErrorHandler(previous_); }
+ErrorHandlerGuard::~ErrorHandlerGuard() {
+    XSetErrorHandler(previous_);
+}
 
 } // namespace x11

@@ -2,8 +2,8 @@
 
 // Owners of the X resources the backend holds. Each one frees its resource the one right way.
 
-#include <X11/Xlib.h>
 #include <X11/XKBlib.h>
+#include <X11/Xlib.h>
 
 #include <memory>
 
