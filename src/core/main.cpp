@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::unique_ptr<X11Platform> platform = X11Platform::Create(&error);
+    std::unique_ptr<X11Platform> platform = X11Platform::Create(error);
     if (!platform) {
         Complain(error);
         QMessageBox::critical(nullptr, QStringLiteral("Zadeduza"), error);
