@@ -1,0 +1,202 @@
+#include "typing/KeystrokeOutput.h"
+
+#include "core/platform/KeyMemory.h"
+#include "core/platform/TextCodec.h"
+#include "core/platform/VirtualKeys.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int LineFeedCode = 10;
+// The character with this code types three spaces when no key types it.
+constexpr int ThreeSpacesCode = 144;
+constexpr short CapsLockOnState = 1;
+constexpr short CapsLockOnAndDownState = -127;
+
+// Generic, left and right modifier keys are one key to the record of keys held down.
+int RecordedKey(int virtualKey) {
+    switch (virtualKey) {
+    case Vk::LeftShift:
+    case Vk::RightShift:
+        return Vk::Shift;
+    case Vk::LeftControl:
+    case Vk::RightControl:
+        return Vk::Control;
+    case Vk::LeftMenu:
+    case Vk::RightMenu:
+        return Vk::Menu;
+    default:
+        return virtualKey;
+    }
+}
+
+// Backspace, Tab and carriage return type their keys whatever the layout says of them.
+short KeyScanOf(Platform& platform, QChar character) {
+    switch (character.unicode()) {
+    case u'\b':
+        return Vk::Back;
+    case u'\t':
+        return Vk::Tab;
+    case u'\r':
+        return Vk::Return;
+    default:
+        return platform.VkKeyScanA(character);
+    }
+}
+
+// One character of the text: a pair of surrogates is one character.
+qsizetype CharacterLength(const QString& text, qsizetype index) {
+    const bool pair =
+        text[index].isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate();
+    return pair ? 2 : 1;
+}
+
+} // namespace
+
+KeystrokeOutput::KeystrokeOutput(Platform& platform, bool& capsLockOn)
+    : platform_(platform), capsLockOn_(capsLockOn) {}
+
+void KeystrokeOutput::TypeText(const QString& text) {
+    CodeDelay = 0;
+    ReleaseShiftKeys();
+    ++typingDepth_;
+    ClipboardUse clipboard;
+    TypeCharacters(text, clipboard);
+    for (int key = Vk::A; key <= Vk::Z; ++key) {
+        PollKey(key);
+    }
+    if (clipboard.Used) {
+        RestoreClipboard(clipboard);
+    }
+    if (--typingDepth_ == 0) {
+        ReleaseKeysLeftDown();
+    }
+}
+
+void KeystrokeOutput::TypeCharacters(const QString& text, ClipboardUse& clipboard) {
+    qsizetype index = 0;
+    while (index < text.size()) {
+        if (text[index] == u'{' && index + 3 < text.size()) {
+            if (text[index + 1] == u'\'') {
+                index = SkipComment(text, index);
+                continue;
+            }
+            if (text[index + 3] == u'}' && !IsCalcSheet) {
+                PlayMacroCode(text[index + 1], text[index + 2]);
+                index += 4;
+                continue;
+            }
+        }
+        const qsizetype length = CharacterLength(text, index);
+        TypeCharacter(text.mid(index, length), clipboard);
+        index += length;
+    }
+}
+
+qsizetype KeystrokeOutput::SkipComment(const QString& text, qsizetype brace) {
+    const qsizetype end = text.indexOf(u'}', brace + 2);
+    return end < 0 ? text.size() : end + 1;
+}
+
+void KeystrokeOutput::TypeCharacter(const QString& character, ClipboardUse& clipboard) {
+    const int code = character.size() == 1 ? TextCodec::Windows1252Code(character[0]) : -1;
+    if (code == LineFeedCode) {
+        return;
+    }
+    if (code < 0) {
+        PasteThroughClipboard(character, clipboard);
+        return;
+    }
+    const short scan = KeyScanOf(platform_, character[0]);
+    if (scan >= 0 && (scan & (ShiftState::Control | ShiftState::Alt)) == 0) {
+        TypeKey(scan);
+    } else if (scan < 0 && code == ThreeSpacesCode) {
+        TypeText(QStringLiteral("   "));
+    } else {
+        // No key types it, or only with Ctrl or AltGr, which a press with Shift would not reproduce.
+        PasteThroughClipboard(character, clipboard);
+    }
+}
+
+void KeystrokeOutput::TypeKey(short keyScan) {
+    const int key = keyScan & 0xFF;
+    const bool shift = (keyScan & ShiftState::Shift) != 0;
+    if (shift) {
+        KeyDown(Vk::Shift);
+    }
+    KeyDown(key);
+    KeyUp(key);
+    if (shift) {
+        KeyUp(Vk::Shift);
+    }
+    PollKey(key);
+    PollKey(Vk::Shift);
+}
+
+void KeystrokeOutput::ReleaseKeysLeftDown() {
+    std::vector<int> leftDown;
+    for (const int key : keysDown_) {
+        if (!keysHeld_.contains(key)) {
+            leftDown.push_back(key);
+        }
+    }
+    for (const int key : leftDown) {
+        KeyUp(key);
+        PollKey(key);
+    }
+}
+
+void KeystrokeOutput::KeyDown(int virtualKey) {
+    platform_.keybd_event(virtualKey, false);
+    keysDown_.insert(RecordedKey(virtualKey));
+}
+
+void KeystrokeOutput::KeyUp(int virtualKey) {
+    platform_.keybd_event(virtualKey, true);
+    keysDown_.erase(RecordedKey(virtualKey));
+    keysHeld_.erase(RecordedKey(virtualKey));
+}
+
+void KeystrokeOutput::CtrlTap(int virtualKey) {
+    KeyDown(Vk::Control);
+    KeyDown(virtualKey);
+    KeyUp(virtualKey);
+    PollKey(virtualKey);
+    KeyUp(Vk::Control);
+    PollKey(Vk::Control);
+}
+
+short KeystrokeOutput::PollKey(int virtualKey) {
+    const short state = platform_.GetAsyncKeyState(virtualKey);
+    platform_.ProcessEvents();
+    return state;
+}
+
+void KeystrokeOutput::ReleaseKind(int genericKey, int leftKey, int rightKey) {
+    for (const int key : {genericKey, leftKey, rightKey}) {
+        KeyUp(key);
+        PollKey(key);
+    }
+}
+
+void KeystrokeOutput::ReleaseShiftKeys() {
+    ReleaseKind(Vk::Shift, Vk::LeftShift, Vk::RightShift);
+}
+
+void KeystrokeOutput::ReleaseCtrlKeys() {
+    ReleaseKind(Vk::Control, Vk::LeftControl, Vk::RightControl);
+}
+
+void KeystrokeOutput::ReleaseAltKeys() {
+    ReleaseKind(Vk::Menu, Vk::LeftMenu, Vk::RightMenu);
+}
+
+void KeystrokeOutput::CapsLockOff() {
+    KeyMemory::ClearKeyMemory(platform_);
+    const short capsLock = platform_.GetKeyState(Vk::Capital);
+    if (capsLock == CapsLockOnState || capsLock == CapsLockOnAndDownState) {
+        TypeText(QStringLiteral("{14}"));
+        capsLockOn_ = false;
+    }
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/platform/Platform.h"
+#include "typing/MacroCode.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <set>
+
+// Everything the program puts into another application is typed here, as synthetic key and pointer
+// events into the window that has the focus. A text may carry macro codes: "{", two characters, "}"
+// for a key, a key combination, a pointer move or click, a pause or a sequential number. A character
+// no key of the keyboard layout types is pasted through the clipboard, whose whole content is put back
+// afterwards.
+class KeystrokeOutput {
+public:
+    // `capsLockOn` is the main loop's Caps Lock flag, which CapsLockOff turns off.
+    KeystrokeOutput(Platform& platform, bool& capsLockOn);
+
+    // Types the text into the foreground window; never fails (clipboard errors are ignored).
+    void TypeText(const QString& text);
+    // Puts the clipboard's text back on it as plain text and pastes it with Ctrl+V; with
+    // bringTargetFirst, the target window is brought to the front first.
+    void PastePlainText(bool bringTargetFirst);
+    // Turns Caps Lock off when it is on.
+    void CapsLockOff();
+    // The key's state (GetAsyncKeyState), then a yield to window events.
+    short PollKey(int virtualKey);
+    // A key-up of the generic, left and right key of the kind, each followed by PollKey of it.
+    void ReleaseShiftKeys();
+    void ReleaseCtrlKeys();
+    void ReleaseAltKeys();
+
+    // Brings the target window to the front (set by the main loop; nothing happens while unset).
+    std::function<void()> BringTargetToFront;
+
+    // Program-wide values of the output.
+    int32_t CodeDelay = 0;           // extra pause after every macro code, ms
+    bool CodeDelayYields = false;    // the pause yields to window events
+    bool FirstClipboardChar = true;  // the next pasted character gets the paste-and-undo preamble
+    int16_t SeqNumber = 1;           // typed by the next sequential print code
+    uint8_t SeqWidth = 4;            // minimum digits of the sequential print
+    int32_t CodeKeyAdjust = 0;       // correction to the keystrokes-saved count from macro codes
+    bool IsCalcSheet = false;        // brace sequences are typed as ordinary characters
+
+private:
+    // What one TypeText call needs to put the user's clipboard back.
+    struct ClipboardUse {
+        bool Used = false;
+        ClipboardSnapshot Saved;
+    };
+
+    // --- The walk over the text (KeystrokeOutput.cpp) ---
+    void TypeCharacters(const QString& text, ClipboardUse& clipboard);
+    // The index after a comment that opens at `brace`.
+    static qsizetype SkipComment(const QString& text, qsizetype brace);
+    void TypeCharacter(const QString& character, ClipboardUse& clipboard);
+    void TypeKey(short keyScan);
+    void ReleaseKeysLeftDown();
+
+    // --- Synthetic keys, with the record of what the program holds down ---
+    void KeyDown(int virtualKey);
+    void KeyUp(int virtualKey);
+    void ReleaseKind(int genericKey, int leftKey, int rightKey);
+    void CtrlTap(int virtualKey);
+
+    // --- The clipboard path (ClipboardPath.cpp) ---
+    void PasteThroughClipboard(const QString& character, ClipboardUse& clipboard);
+    void PutOnClipboard(const QString& character);
+    void RestoreClipboard(const ClipboardUse& clipboard);
+
+    // --- Macro codes (MacroCodePlayer.cpp) ---
+    void PlayMacroCode(QChar first, QChar second);
+    void Play(const DelayCode& code);
+    void Play(const PointerMoveCode& code);
+    void Play(const PointerButtonsCode& code);
+    void Play(const VirtualKeyCode& code);
+    void Play(const SequentialPrintCode& code);
+    void Play(const SequentialWidthCode& code);
+    void Play(const KeysCode& code);
+    void Play(const NoActionCode&) {}
+    void PlayRound(const KeysCode& code);
+    void PauseAfterCode(QChar first);
+
+    Platform& platform_;
+    bool& capsLockOn_;
+    int typingDepth_ = 0;        // nested TypeText calls under way
+    std::set<int> keysDown_;     // keys the program pressed and has not released
+    std::set<int> keysHeld_;     // of those, the ones a text holds down on purpose ("{^+}")
+};
