@@ -1,0 +1,255 @@
+// The Hold menu's switches, raised through the main window's events as the menu raises them, with the
+// display panel and the access-code prompt on the simulated desktop.
+#include "core/HoldSwitches.h"
+#include "core/ArrangeMainWindow.h"
+#include "core/HoldMenu.h"
+#include "core/Settings.h"
+#include "core/frmZarozuv.h"
+#include "core/platform/sim/SimDesktop.h"
+#include "expander/AccessCode.h"
+#include "expander/frmPFDisp.h"
+#include "expander/frmPassword.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Where a control stands in pixels on the simulated screen (15 twips a pixel), for a place in twips.
+int Pixels(int twips) {
+    return qRound(twips / 15.0);
+}
+
+class HoldSwitchesTest : public ::testing::Test {
+protected:
+    HoldSwitchesTest() {
+        setting.AccessNumber = 42; // code "5122"
+        switches.RegisterHandlers(window.Events());
+    }
+
+    void Click(const char* eventName) { window.Events().Raise(QString::fromLatin1(eventName)); }
+
+    // The user types into the access-code prompt once it shows.
+    void TypeIntoPrompt(const QString& text) {
+        desktop.Clock().After(10, [this, text] { prompt.txtPW->setText(text); });
+    }
+
+    std::vector<QAction*> ExpanderItems() const {
+        return {window.mnuLookAheadOffOn,
+                window.mnuAutoCaps,
+                window.mnuAllLowerCase,
+                window.mnuVocab->menuAction(),
+                window.mnuFloatingDisplay->menuAction(),
+                window.mnuDisplayLists->menuAction(),
+                window.mnuStatsDisp->menuAction(),
+                window.mnuCtrlSpace,
+                window.mnuProtect,
+                window.mnuExport,
+                window.mnuImport,
+                window.mnuOriginalDB,
+                window.mnuCustomDB,
+                window.mnuCustListAdd,
+                window.mnuCustListRemove};
+    }
+
+    int MessagesShown() { return static_cast<int>(desktop.Questions().Log().size()); }
+
+    SimDesktop desktop;
+    Settings setting;
+    bool expanderRunning = false;
+    bool settingsChanged = false;
+    bool pickList5Password = true;
+    frmZarozuv window{desktop.Platform()};
+    frmPFDisp panel{desktop.Platform(), setting};
+    frmPassword prompt{desktop.Platform()};
+    std::vector<bool> saves;
+    std::vector<int> layouts;
+    int keyMemoryClears = 0;
+    HoldSwitches switches{HoldSwitchContext{
+        setting,
+        expanderRunning,
+        settingsChanged,
+        pickList5Password,
+        window,
+        panel,
+        desktop.Platform(),
+        [this] { return prompt.AskAccessCode(AccessCode::CodeOf(setting.AccessNumber), window); },
+        [this](bool rebuildSettings) {
+            saves.push_back(rebuildSettings);
+            return true;
+        },
+        [this] { ++keyMemoryClears; },
+        {},
+        {},
+        {},
+        [this](int allowance) { layouts.push_back(allowance); }}};
+};
+
+TEST_F(HoldSwitchesTest, DisplayModesLeaveAtMostOneOnAndShowThePanelForItsMode) {
+    const struct {
+        bool InPlace;
+        bool Panel;
+        const char* Event;
+        bool InPlaceAfter;
+        bool PanelAfter;
+        bool PanelShown;
+    } cases[] = {
+        {true, false, "UseDisplayPanelItem_Click", false, true, true},
+        {false, true, "UseDisplayPanelItem_Click", false, false, false},
+        {false, true, "DisplayInPlaceItem_Click", true, false, false},
+        {true, false, "DisplayInPlaceItem_Click", false, false, false},
+        {false, false, "DisplayInPlaceItem_Click", true, false, false},
+        {false, true, "NoExpansionDisplayItem_Click", false, false, false},
+    };
+    for (const auto& c : cases) {
+        setting.DisplayInPlaceMode = c.InPlace;
+        setting.DisplayPanelMode = c.Panel;
+        panel.setVisible(c.Panel);
+        Click(c.Event);
+        EXPECT_EQ(setting.DisplayInPlaceMode, c.InPlaceAfter) << c.Event << c.InPlace << c.Panel;
+        EXPECT_EQ(setting.DisplayPanelMode, c.PanelAfter) << c.Event << c.InPlace << c.Panel;
+        EXPECT_EQ(panel.isVisible(), c.PanelShown) << c.Event << c.InPlace << c.Panel;
+    }
+}
+
+TEST_F(HoldSwitchesTest, PanelAlwaysVisibleIsOfferedOnlyInPanelMode) {
+    QAction* alwaysVisible = window.MenuItem(QStringLiteral("PanelAlwaysVisibleItem"));
+    setting.PanelAutoHide = true;
+    ShowHoldMenuState(window, {setting, pickList5Password});
+    EXPECT_FALSE(alwaysVisible->isEnabled());
+    EXPECT_TRUE(window.MenuItem(QStringLiteral("NoExpansionDisplayItem"))->isChecked() ==
+                !setting.DisplayInPlaceMode);
+
+    Click("UseDisplayPanelItem_Click");
+    ShowHoldMenuState(window, {setting, pickList5Password});
+    EXPECT_TRUE(alwaysVisible->isEnabled());
+    EXPECT_FALSE(alwaysVisible->isChecked());
+
+    panel.HidePanel();
+    Click("PanelAlwaysVisibleItem_Click");
+    EXPECT_FALSE(setting.PanelAutoHide);
+    EXPECT_TRUE(panel.isVisible());
+    Click("PanelAlwaysVisibleItem_Click");
+    EXPECT_TRUE(setting.PanelAutoHide);
+}
+
+TEST_F(HoldSwitchesTest, ExpanderSwitchHidesAndShowsItsControlsAndMenus) {
+    setting.ExpanderEnabled = expanderRunning = true;
+    ArrangeMainWindow(window, setting, expanderRunning);
+    panel.SetLabel(QStringLiteral("about"));
+    for (const bool on : {false, true}) {
+        Click("mnuExpandOffOn_Click");
+        EXPECT_EQ(expanderRunning, on);
+        EXPECT_EQ(setting.ExpanderEnabled, on);
+        for (const QPushButton* letter : window.cmdAtoZ) {
+            EXPECT_EQ(letter->isHidden(), !on);
+        }
+        for (const QAction* item : ExpanderItems()) {
+            EXPECT_EQ(item->isVisible(), on) << item->objectName().toStdString() << on;
+        }
+        EXPECT_TRUE(window.mnuPWReq5->isVisible());
+        EXPECT_EQ(window.lblchk->isHidden(), on);
+        EXPECT_EQ(window.cmdIntro->text(), on ? QStringLiteral("Intr") : QStringLiteral("Introduction"));
+        EXPECT_EQ(window.chkIncWinClip->x(), Pixels(on ? 370 : 3550));
+    }
+    EXPECT_EQ(keyMemoryClears, 1);
+    EXPECT_TRUE(panel.Label().isEmpty());
+}
+
+TEST_F(HoldSwitchesTest, CalcSheetSwitchArrangesTheButtonRowWithoutMarkingSettings) {
+    for (const bool on : {true, false}) {
+        Click("mnuAltClip_Click");
+        EXPECT_EQ(setting.UseCalcSheet, on);
+        EXPECT_EQ(window.cmdCCPaste->isHidden(), !on);
+        EXPECT_EQ(window.mnuPasteCC->menuAction()->isVisible(), on);
+        EXPECT_EQ(window.cmdCopyScreen->x(), Pixels(on ? 1530 : 2540));
+        EXPECT_EQ(window.cmdCopyScreen->width(), Pixels(on ? 705 : 1230));
+        EXPECT_EQ(window.cmdCopy->width(), Pixels(on ? 705 : 1230));
+    }
+    EXPECT_EQ(layouts, (std::vector<int>{285, 0}));
+    EXPECT_FALSE(settingsChanged);
+}
+
+TEST_F(HoldSwitchesTest, LockSwitchesChangeOnlyWithTheAccessCode) {
+    const struct {
+        const char* Event;
+        bool* Lock;
+    } locks[] = {{"mnuProtect_Click", &setting.ProtectedMode}, {"mnuPWReq5_Click", &pickList5Password}};
+    for (const auto& lock : locks) {
+        const bool before = *lock.Lock;
+        TypeIntoPrompt(QStringLiteral("9999"));
+        Click(lock.Event);
+        EXPECT_EQ(*lock.Lock, before) << lock.Event;
+        EXPECT_TRUE(saves.empty()) << lock.Event;
+        ASSERT_EQ(MessagesShown(), 1) << lock.Event;
+        EXPECT_EQ(desktop.Questions().Log().back().Prompt, WrongAccessCodeMessage);
+        EXPECT_FALSE(prompt.isVisible());
+
+        TypeIntoPrompt(QStringLiteral("5122"));
+        Click(lock.Event);
+        EXPECT_EQ(*lock.Lock, !before) << lock.Event;
+        EXPECT_EQ(saves, std::vector<bool>{true}) << lock.Event;
+        EXPECT_EQ(MessagesShown(), 1) << lock.Event;
+
+        saves.clear();
+        desktop.Questions() = SimQuestions();
+    }
+}
+
+TEST_F(HoldSwitchesTest, SwitchesMarkSettingsChangedUnlessTheCommandLinePlacedTheWindow) {
+    const struct {
+        const char* Event;
+        bool MarkedNormally;
+        bool MarkedFromCommandLine;
+    } cases[] = {
+        {"mnuLookAheadOffOn_Click", true, false},
+        {"mnuAutoCaps_Click", true, false},
+        {"mnuAllLowerCase_Click", true, false},
+        {"DisplayInPlaceItem_Click", true, false},
+        {"UseDisplayPanelItem_Click", true, false},
+        {"NoExpansionDisplayItem_Click", true, false},
+        {"mnuStartMin_Click", true, true},
+        {"mnuTipOfDay_Click", true, true},
+        {"PanelAlwaysVisibleItem_Click", true, true},
+        {"mnuAltClip_Click", false, false},
+        {"mnuExpandOffOn_Click", false, false},
+    };
+    for (const auto& c : cases) {
+        for (const bool fromCommandLine : {false, true}) {
+            setting.PositionFromCommandLine = fromCommandLine;
+            settingsChanged = false;
+            Click(c.Event);
+            EXPECT_EQ(settingsChanged, fromCommandLine ? c.MarkedFromCommandLine : c.MarkedNormally)
+                << c.Event << " from command line: " << fromCommandLine;
+        }
+    }
+}
+
+TEST_F(HoldSwitchesTest, SimpleSwitchesToggleTheirSetting) {
+    const struct {
+        const char* Event;
+        bool Settings::*Flag;
+    } cases[] = {
+        {"mnuLookAheadOffOn_Click", &Settings::LookAhead},
+        {"mnuAutoCaps_Click", &Settings::AutoCaps},
+        {"mnuAllLowerCase_Click", &Settings::AllLowerCase},
+        {"mnuStartMin_Click", &Settings::StartInPickListMode},
+        {"mnuTipOfDay_Click", &Settings::ShowTipOfDay},
+    };
+    for (const auto& c : cases) {
+        const bool before = setting.*c.Flag;
+        Click(c.Event);
+        EXPECT_EQ(setting.*c.Flag, !before) << c.Event;
+    }
+    EXPECT_EQ(keyMemoryClears, 1);
+}
+
+} // namespace
