@@ -19,10 +19,14 @@ public:
     // `capsLockOn` is the main loop's Caps Lock flag, which CapsLockOff turns off.
     KeystrokeOutput(Platform& platform, bool& capsLockOn);
 
-    // Types the text into the foreground window; never fails (clipboard errors are ignored).
+    // Types the text into the foreground window; never fails (clipboard errors are ignored). Every
+    // key it presses is up again when it returns, except a modifier the text holds down with "+"
+    // ("{^+}") and does not let up with "-"; the program's keys are asked about so that the keyboard
+    // poller does not take them for the user's.
     void TypeText(const QString& text);
-    // Puts the clipboard's text back on it as plain text and pastes it with Ctrl+V; with
-    // bringTargetFirst, the target window is brought to the front first.
+    // Pastes the clipboard's text alone with Ctrl+V (a picture or formatting beside it is not
+    // pasted); afterwards the clipboard holds again everything it held. With bringTargetFirst, the
+    // target window is brought to the front first.
     void PastePlainText(bool bringTargetFirst);
     // Turns Caps Lock off when it is on.
     void CapsLockOff();
@@ -37,13 +41,13 @@ public:
     std::function<void()> BringTargetToFront;
 
     // Program-wide values of the output.
-    int32_t CodeDelay = 0;           // extra pause after every macro code, ms
-    bool CodeDelayYields = false;    // the pause yields to window events
-    bool FirstClipboardChar = true;  // the next pasted character gets the paste-and-undo preamble
-    int16_t SeqNumber = 1;           // typed by the next sequential print code
-    uint8_t SeqWidth = 4;            // minimum digits of the sequential print
-    int32_t CodeKeyAdjust = 0;       // correction to the keystrokes-saved count from macro codes
-    bool IsCalcSheet = false;        // brace sequences are typed as ordinary characters
+    int32_t CodeDelay = 0;          // extra pause after every macro code, ms
+    bool CodeDelayYields = false;   // the pause yields to window events
+    bool FirstClipboardChar = true; // the next pasted character gets the paste-and-undo preamble
+    int16_t SeqNumber = 1;          // typed by the next sequential print code
+    uint8_t SeqWidth = 4;           // minimum digits of the sequential print
+    int32_t CodeKeyAdjust = 0;      // correction to the keystrokes-saved count from macro codes
+    bool IsCalcSheet = false;       // brace sequences are typed as ordinary characters
 
 private:
     // What one TypeText call needs to put the user's clipboard back.
@@ -86,7 +90,7 @@ private:
 
     Platform& platform_;
     bool& capsLockOn_;
-    int typingDepth_ = 0;        // nested TypeText calls under way
-    std::set<int> keysDown_;     // keys the program pressed and has not released
-    std::set<int> keysHeld_;     // of those, the ones a text holds down on purpose ("{^+}")
+    int typingDepth_ = 0;    // nested TypeText calls under way
+    std::set<int> keysDown_; // keys the program pressed and has not released
+    std::set<int> keysHeld_; // of those, the ones a text holds down on purpose ("{^+}")
 };

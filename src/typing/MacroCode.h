@@ -60,14 +60,14 @@ enum class CodeWait { None, HalfSecond, YieldingHundredth };
 // Modifier codes and counted codes: each of Count rounds presses the first keys (a modifier, a pair
 // of modifiers, or a named key), taps the second key, and releases the first keys again.
 struct KeysCode {
-    std::vector<int> FirstKeys;      // none, one key, or a pair of modifiers
-    bool PressFirst = true;          // false for "-": only lift the modifier
-    bool ReleaseFirst = true;        // false for "+": leave the modifier down
-    std::optional<int> SecondKey;    // tapped while the first keys are down
-    int Count = 0;                   // rounds; 0 or less: none
-    int KeyAdjust = 0;               // correction to the keystrokes-saved count
-    CodeWait Wait = CodeWait::None;  // "{Wn}" / "{wn}": a wait instead of keys in each round
-    bool PastePlainText = false;     // "{!v}": a plain-text paste instead of the keys
+    std::vector<int> FirstKeys;     // none, one key, or a pair of modifiers
+    bool PressFirst = true;         // false for "-": only lift the modifier
+    bool ReleaseFirst = true;       // false for "+": leave the modifier down
+    std::optional<int> SecondKey;   // tapped while the first keys are down
+    int Count = 0;                  // rounds; 0 or less: none
+    int KeyAdjust = 0;              // correction to the keystrokes-saved count
+    CodeWait Wait = CodeWait::None; // "{Wn}" / "{wn}": a wait instead of keys in each round
+    bool PastePlainText = false;    // "{!v}": a plain-text paste instead of the keys
     bool IsPair() const { return FirstKeys.size() == 2; }
     bool operator==(const KeysCode&) const = default;
 };

@@ -18,7 +18,7 @@ TEST_F(TypingFixture, CodePausesAndDelaysTakeTheirVirtualTime) {
         {u"{g5}{B1}"_s, 0.14},     // 100 ms more, waited with yields
         {u"{G5}{G }{B1}"_s, 10.04},
         {u"{GZ}{B1}"_s, 7.04},
-        {u"{G5}{W2}"_s, 1.04},     // waits take no extra delay
+        {u"{G5}{W2}"_s, 1.04}, // waits take no extra delay
         {u"{w3}"_s, 0.07},
         {u"{G5}{Zp}{B1}"_s, 0.08}, // the nested typing of "{Zp}" ends the delay
         {u"{G!}{B1}"_s, 0.04},     // a negative delay is none

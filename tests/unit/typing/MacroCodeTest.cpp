@@ -1,6 +1,6 @@
+#include "typing/MacroCode.h"
 #include "core/platform/VirtualKeys.h"
 #include "core/platform/sim/UsKeyboardLayout.h"
-#include "typing/MacroCode.h"
 
 #include <gtest/gtest.h>
 
@@ -97,13 +97,16 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"DelayFromLetter", u'g', u'A', DelayCode{200, false}},
         ParseCase{"DelayFromZ", u'G', u'z', DelayCode{700, true}},
         ParseCase{"DelayUnchanged", u'G', u' ', DelayCode{std::nullopt, true}},
-        ParseCase{"PointerTenthsAcross", u'X', u'5', PointerMoveCode{PointerAxis::Horizontal, PointerScale::Tenths, 5}},
+        ParseCase{"PointerTenthsAcross", u'X', u'5',
+                  PointerMoveCode{PointerAxis::Horizontal, PointerScale::Tenths, 5}},
         ParseCase{"PointerHundredthsRight", u'x', u'2',
                   PointerMoveCode{PointerAxis::Horizontal, PointerScale::Hundredths, 2}},
         ParseCase{"PointerThousandthsRight", u'a', u'9',
                   PointerMoveCode{PointerAxis::Horizontal, PointerScale::Thousandths, 9}},
-        ParseCase{"PointerTenthsDown", u'Y', u'0', PointerMoveCode{PointerAxis::Vertical, PointerScale::Tenths, 0}},
-        ParseCase{"PointerHundredthsDown", u'y', u'1', PointerMoveCode{PointerAxis::Vertical, PointerScale::Hundredths, 1}},
+        ParseCase{"PointerTenthsDown", u'Y', u'0',
+                  PointerMoveCode{PointerAxis::Vertical, PointerScale::Tenths, 0}},
+        ParseCase{"PointerHundredthsDown", u'y', u'1',
+                  PointerMoveCode{PointerAxis::Vertical, PointerScale::Hundredths, 1}},
         ParseCase{"PointerThousandthsDown", u'z', u'7',
                   PointerMoveCode{PointerAxis::Vertical, PointerScale::Thousandths, 7}},
         ParseCase{"PointerWithoutDigit", u'X', u'q', NoActionCode{}},
@@ -122,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.Name); });
 
 TEST(MacroCodeCount, DigitsLettersAndOtherCharacters) {
-    const std::pair<char16_t, int> cases[] = {{u'0', 0},  {u'9', 9},   {u'A', 10},       {u'a', 10},
-                                              {u'Z', 35}, {u'z', 35},  {u'!', -22},      {u'\u00e9', 146},
+    const std::pair<char16_t, int> cases[] = {{u'0', 0},  {u'9', 9},   {u'A', 10},    {u'a', 10},
+                                              {u'Z', 35}, {u'z', 35},  {u'!', -22},   {u'\u00e9', 146},
                                               {u'7', 7},  {u' ', -23}, {u'\u0151', 0}};
     for (const auto& [character, count] : cases) {
         EXPECT_EQ(MacroCodes::CountValue(QChar(character)), count) << int(character);

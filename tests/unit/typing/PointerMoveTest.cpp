@@ -41,13 +41,15 @@ TEST(PointerMove, RoundHalfEvenOnBothSidesOfZero) {
     const std::tuple<long long, long long, long long> cases[] = {
         {5, 2, 2}, {7, 2, 4}, {1, 3, 0}, {2, 3, 1}, {-5, 2, -2}, {-3, 2, -2}, {-2, 3, -1}, {6, 3, 2}};
     for (const auto& [numerator, denominator, rounded] : cases) {
-        EXPECT_EQ(PointerMoves::RoundHalfEven(numerator, denominator), rounded) << numerator << "/" << denominator;
+        EXPECT_EQ(PointerMoves::RoundHalfEven(numerator, denominator), rounded)
+            << numerator << "/" << denominator;
     }
 }
 
 TEST(PointerMove, NoTwipsPerPixelCountsAsOne) {
     const ScreenExtent broken{1000, 800, 0, 0};
-    EXPECT_EQ(PointerMoves::Moved({PointerAxis::Horizontal, PointerScale::Tenths, 5}, {}, broken), QPoint(500, 0));
+    EXPECT_EQ(PointerMoves::Moved({PointerAxis::Horizontal, PointerScale::Tenths, 5}, {}, broken),
+              QPoint(500, 0));
 }
 
 } // namespace
