@@ -2,6 +2,8 @@
 
 #include "core/CommandLine.h"
 #include "core/HoldMenu.h"
+#include "core/MainLoop.h"
+#include "core/ProgramDisplay.h"
 #include "core/SettingsLine.h"
 #include "core/frmZarozuv.h"
 
@@ -10,6 +12,9 @@
 #include "core/platform/VirtualKeys.h"
 #include "expander/DatabaseFile.h"
 #include "expander/OldEntryConversion.h"
+#include "expander/WordCapture.h"
+#include "expander/frmPFDisp.h"
+#include "typing/KeystrokeOutput.h"
 
 namespace {
 const QString DictionaryFileName = QStringLiteral("DAZora.txt");
@@ -31,11 +36,7 @@ int Program::Run() {
 bool Program::Start() {
     const CommandLine commandLine = CommandLine::Parse(commandLine_);
 
-    mainWindow_ = std::make_unique<frmZarozuv>(platform_);
-    mainWindow_->Events().Handle(QStringLiteral("Form_Unload"), [this](int) { Form_Unload(); });
-    mainWindow_->Events().Handle(QStringLiteral("mnuOptions_Click"), [this](int) {
-        ShowHoldMenuState(*mainWindow_, {Setting, PickList5Password});
-    });
+    CreateWindowsAndSubsystems();
 
     const QString dictionaryText = folder_.ReadProgramFile(DictionaryFileName);
     Dictionary = DictionaryConfig::Parse(dictionaryText, [this](const QString& path) { return folder_.Exists(path); });
@@ -51,6 +52,11 @@ bool Program::Start() {
     mainWindow_->show();
     mainWindowOpen_ = true;
     OwnWindows.push_back(platform_.HandleOfWindow(*mainWindow_));
+    panel_->ShowPanel();
+    OwnWindows.push_back(platform_.HandleOfWindow(*panel_));
+    if (Setting.PanelAutoHide || !Setting.DisplayPanelMode) {
+        panel_->HidePanel();
+    }
 
     if (!ConvertIfOld()) {
         return false;
@@ -63,6 +69,34 @@ bool Program::Start() {
     CapsLockOn = capsLock == 1 || capsLock == -127;
     KeyMemory::ClearKeyMemoryAll(platform_);
     return true;
+}
+
+void Program::CreateWindowsAndSubsystems() {
+    mainWindow_ = std::make_unique<frmZarozuv>(platform_);
+    mainWindow_->Events().Handle(QStringLiteral("Form_Unload"), [this](int) { Form_Unload(); });
+    mainWindow_->Events().Handle(QStringLiteral("mnuOptions_Click"), [this](int) {
+        ShowHoldMenuState(*mainWindow_, {Setting, PickList5Password});
+    });
+    panel_ = std::make_unique<frmPFDisp>(platform_, Setting);
+    display_ = std::make_unique<ProgramDisplay>(*mainWindow_, *panel_);
+    output_ = std::make_unique<KeystrokeOutput>(platform_, CapsLockOn);
+    loop_ = std::make_unique<MainLoop>(*this);
+    output_->BringTargetToFront = [this] { loop_->BringTargetToFront(); };
+
+    WordCaptureHooks hooks;
+    hooks.CopyHotkeys = [this] { loop_->CopyHotkeys(false); };
+    hooks.PastePlainHotkey = [this] { loop_->PastePlainHotkey(true); };
+    hooks.AccentKeys = [this] { loop_->AccentKeys(); };
+    hooks.RepeatPick = [this] { loop_->RepeatPick(); };
+    hooks.LookUpInDictionary = [this](const QString& word) { loop_->LookUpInDictionary(word); };
+    hooks.StoreShortForm = [this](StoreMode mode, const QString& expected, const QString& shortForm,
+                                  const QString& expansion) {
+        return StoreShortForm(mode, expected, shortForm, expansion);
+    };
+    capture_ = std::make_unique<WordCapture>(
+        WordCapture::Context{platform_, *output_, Database, Setting, *display_, Counters, CapsLockOn, DefineMode,
+                             Dictionary.DictionaryAvailable, WindowTitle},
+        std::move(hooks));
 }
 
 bool Program::LoadDatabaseFile() {
@@ -84,6 +118,8 @@ void Program::ShowDatabaseError(const QString& problem) {
 
 void Program::ApplySettingsToWindows() {
     mainWindow_->SetMainFontSize(Setting.MainFontSize);
+    panel_->SetColour(Setting.PanelColour);
+    panel_->PlaceAt(Setting.PanelTop, Setting.PanelLeft);
     mainWindow_->SetDisplayColour(Setting.MainColour);
     mainWindow_->chkIncWinClip->setChecked(Setting.CopyCtrlCToClipsBox);
     mainWindow_->SetRectangleTwips(Setting.MainTop, Setting.MainLeft, Setting.MainHeight, Setting.MainWidth);
@@ -97,14 +133,12 @@ bool Program::ConvertIfOld() {
     return SaveDatabase(true);
 }
 
-void Program::RunPass(int waitMs) {
-    platform_.WaitForEvents(waitMs);
+bool Program::RunPass() {
+    return loop_->RunPass();
 }
 
 void Program::RunMainLoop() {
-    while (AnyWindowOpen()) {
-        RunPass(100);
-    }
+    loop_->Run();
 }
 
 bool Program::AnyWindowOpen() const {
@@ -121,6 +155,7 @@ void Program::RestoreMainWindow() {
 
 void Program::Form_Unload() {
     mainWindowOpen_ = false;
+    panel_->hide();
     std::erase(OwnWindows, platform_.HandleOfWindow(*mainWindow_));
     OfferSaveOnExit();
 }

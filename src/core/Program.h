@@ -6,12 +6,18 @@
 #include "core/platform/ProgramFolder.h"
 #include "expander/ShortFormDatabase.h"
 #include "expander/ShortFormStore.h"
+#include "expander/TypingCounters.h"
 
 #include <QString>
 
 #include <memory>
 #include <vector>
 
+class ExpansionDisplay;
+class KeystrokeOutput;
+class MainLoop;
+class WordCapture;
+class frmPFDisp;
 class frmZarozuv;
 
 // The running program: it owns the settings, the subsystems and the windows, and reaches the
@@ -28,8 +34,8 @@ public:
     // Start-up up to the main loop. False when the program cannot run (the reason has been shown
     // to the user); the program folder is then left exactly as it was.
     bool Start();
-    // One pass of the main loop: waits for window or key events up to `waitMs`.
-    void RunPass(int waitMs);
+    // One pass of the main loop; false when no window of the program is open any more.
+    bool RunPass();
     // The main loop, until no window of the program is open any more.
     void RunMainLoop();
     // Start and main loop: the whole life of the program; gives the process exit code.
@@ -55,6 +61,11 @@ public:
     Platform& GetPlatform() { return platform_; }
     ProgramFolder& Folder() { return folder_; }
     frmZarozuv& MainWindow() { return *mainWindow_; }
+    frmPFDisp& Panel() { return *panel_; }
+    KeystrokeOutput& Output() { return *output_; }
+    ExpansionDisplay& Display() { return *display_; }
+    WordCapture& Capture() { return *capture_; }
+    MainLoop& Loop() { return *loop_; }
 
     // Program-wide values.
     static inline const QString WindowTitle = QStringLiteral("Zadeduza");
@@ -65,6 +76,7 @@ public:
     bool ExpanderRunning = false;
     bool CapsLockOn = false;
     bool DefineMode = false;
+    TypingCounters Counters;
     // Choosing pick list 5 asks for the access code; on at every start, not kept in the settings.
     bool PickList5Password = true;
     WindowHandle TargetWindow = 0;
@@ -79,6 +91,7 @@ private:
         bool UseCalcSheet = false;
     };
 
+    void CreateWindowsAndSubsystems();
     bool LoadDatabaseFile();
     void ApplySettingsToWindows();
     bool ConvertIfOld();
@@ -88,6 +101,11 @@ private:
     ProgramFolder folder_;
     QString commandLine_;
     std::unique_ptr<frmZarozuv> mainWindow_;
+    std::unique_ptr<frmPFDisp> panel_;
+    std::unique_ptr<KeystrokeOutput> output_;
+    std::unique_ptr<ExpansionDisplay> display_;
+    std::unique_ptr<WordCapture> capture_;
+    std::unique_ptr<MainLoop> loop_;
     StartState startState_;
     bool mainWindowOpen_ = false;
 };

@@ -36,9 +36,36 @@ bool ProgramHarness::Start(const QString& commandLine) {
 }
 
 void ProgramHarness::RunPasses(int count) {
-    for (int i = 0; i < count && App->AnyWindowOpen(); ++i) {
-        App->RunPass(10);
+    for (int i = 0; i < count && App->RunPass(); ++i) {
     }
+}
+
+void ProgramHarness::Type(const QString& text) {
+    for (const QChar character : text) {
+        EXPECT_TRUE(Desktop.TypeChar(character)) << "no US key for " << QString(character).toStdString();
+        RunPasses(3);
+    }
+}
+
+void ProgramHarness::Tap(int virtualKey) {
+    Desktop.Tap(virtualKey);
+    RunPasses(3);
+}
+
+void ProgramHarness::Chord(std::initializer_list<int> virtualKeys) {
+    // A person holds the modifier a moment before the key: a pass sees it alone first.
+    for (const int key : virtualKeys) {
+        Desktop.Press(key);
+        RunPasses(1);
+    }
+    for (auto key = std::rbegin(virtualKeys); key != std::rend(virtualKeys); ++key) {
+        Desktop.Release(*key);
+    }
+    RunPasses(3);
+}
+
+QString ProgramHarness::EditorText() {
+    return Desktop.Application(Editor).Text();
 }
 
 void ProgramHarness::CloseMainWindow() {

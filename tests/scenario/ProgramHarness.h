@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QTemporaryDir>
 
+#include <initializer_list>
 #include <memory>
 
 // A whole program on the simulated desktop, started on a program folder of its own, with a text
@@ -25,6 +26,14 @@ public:
     bool Start(const QString& commandLine = {});
     // Runs passes of the main loop for a while of virtual time.
     void RunPasses(int count = 5);
+    // The user types the text into the focused application, one key at a time, and the program
+    // runs its passes between the keys.
+    void Type(const QString& text);
+    // The user taps a key, or presses keys together (released in reverse), between passes.
+    void Tap(int virtualKey);
+    void Chord(std::initializer_list<int> virtualKeys);
+    // What the editor shows.
+    QString EditorText();
     // The user closes the main window; the passes after it let the program end.
     void CloseMainWindow();
 

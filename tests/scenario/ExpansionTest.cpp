@@ -1,0 +1,230 @@
+// The expander as the user meets it: short forms typed into an editor and what the editor shows.
+#include "DatabaseFixture.h"
+#include "ProgramHarness.h"
+
+#include "core/frmZarozuv.h"
+#include "core/platform/VirtualKeys.h"
+#include "expander/WordCapture.h"
+#include "expander/frmPFDisp.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::vector<FixtureEntry> Entries = {
+    {"ab", "about", ""},   {"abt", "about", ""}, {"d", "and", ""},     {"g", "go", ""},
+    {"rt", "rate", ""},    {"th", "the", ""},    {"wdr", "wonder", ""}, {"frm", "from", "·"},
+    {"frmt", "format", ""},
+};
+
+// Field 16 is 10 x the vocabulary level; field 19 bit 1 turns the display in place off; field 20
+// bit 1 turns the display panel on.
+enum class DisplayMode { InPlace, Panel, None };
+
+QByteArray Line(DisplayMode mode, int level = 9) {
+    std::map<int, QByteArray> fields{{16, QByteArray::number(level * 10)}};
+    if (mode != DisplayMode::InPlace) {
+        fields[19] = "2";
+    }
+    if (mode == DisplayMode::Panel) {
+        fields[20] = "2";
+    }
+    return FixtureSettingsLine(fields);
+}
+
+class Expansion : public ::testing::TestWithParam<DisplayMode> {
+protected:
+    void Start(const QByteArray& settingsLine) {
+        harness.WriteFile("DOrArure.dta", FixtureDatabase(settingsLine, Entries));
+        ASSERT_TRUE(harness.Start());
+    }
+    void SetUp() override { Start(Line(GetParam())); }
+
+    ProgramHarness harness;
+};
+
+TEST_P(Expansion, ShortFormsBecomeTheirExpansionsAtAWordEnd) {
+    const struct {
+        const char* typed;
+        const char* shows;
+    } cases[] = {
+        {"ab ", "about "},            // the remainder continues the typed letters
+        {"abt ", "about "},           // the typed letters are erased first
+        {"ab, abt.", "about, about."},
+        {"wdr\t", "wonder\t"},
+        {"abx ", "abx "},             // no such short form
+        {"ab1 ", "ab1 "},             // a digit drops the pending expansion
+        {"e.g ", "e.g "},             // the letters after a period belong to the same word
+        {"g ", "go "},
+        {"ab\\", "about"},            // the backslash expands and leaves nothing of its own
+        {"ab`", "ab"},                // the back-quote refuses and is erased
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        harness.Desktop.Application(harness.Editor).SetText({});
+        harness.Type(QString::fromLatin1(c.typed));
+        EXPECT_EQ(harness.EditorText(), QString::fromLatin1(c.shows));
+        harness.Type(QStringLiteral(" ")); // the next case starts a new word
+    }
+}
+
+TEST_P(Expansion, SuffixKeysAddToTheExpansion) {
+    const struct {
+        int key;
+        bool shift;
+        const char* shows;
+    } cases[] = {
+        {Vk::RightBracket, false, "rated"}, {Vk::RightBracket, true, "rating"}, {Vk::LeftBracket, false, "rates"},
+        {Vk::LeftBracket, true, "rateness"}, {Vk::Equals, false, "rately"},       {Vk::Equals, true, "ratement"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shows);
+        harness.Desktop.Application(harness.Editor).SetText({});
+        harness.Type(QStringLiteral("rt"));
+        if (c.shift) {
+            harness.Chord({Vk::Shift, c.key});
+        } else {
+            harness.Tap(c.key);
+        }
+        EXPECT_EQ(harness.EditorText(), QString::fromLatin1(c.shows));
+    }
+}
+
+TEST_P(Expansion, ShiftSpaceKeepsTheShortFormAsTyped) {
+    harness.Type(QStringLiteral("ab"));
+    harness.Chord({Vk::Shift, Vk::Space});
+    harness.Type(QStringLiteral("x "));
+    EXPECT_EQ(harness.EditorText(), QStringLiteral("ab x "));
+}
+
+TEST_P(Expansion, CapitalAtASentenceStartIsTypedOnce) {
+    harness.Type(QStringLiteral("go. ab d th. Th "));
+    EXPECT_EQ(harness.EditorText(), QStringLiteral("go. About and the. The "));
+}
+
+TEST_P(Expansion, ShiftBackspaceCorrectsTheWordAndPlainBackspaceEndsIt) {
+    harness.Type(QStringLiteral("abx"));
+    harness.Chord({Vk::Shift, Vk::Back});
+    harness.Type(QStringLiteral(" "));
+    EXPECT_EQ(harness.EditorText(), QStringLiteral("about "));
+
+    harness.Type(QStringLiteral("abx"));
+    harness.Tap(Vk::Back);
+    harness.Type(QStringLiteral(" "));
+    EXPECT_EQ(harness.EditorText(), QStringLiteral("about ab "));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDisplay, Expansion,
+                         ::testing::Values(DisplayMode::InPlace, DisplayMode::Panel, DisplayMode::None),
+                         [](const auto& info) {
+                             return info.param == DisplayMode::InPlace ? "InPlace"
+                                    : info.param == DisplayMode::Panel ? "Panel"
+                                                                       : "None";
+                         });
+
+TEST(ExpansionLevels, VocabularyLevelLimitsWhichShortFormsExpand) {
+    const struct {
+        int level;
+        const char* typed;
+        const char* shows;
+    } cases[] = {
+        {3, "frmt wdr ", "frmt wonder "}, // four letters are beyond level 3
+        {3, "frm ", "from "},             // a marked entry expands at every level
+        {0, "ab frm ", "ab from "},       // level 0 uses only marked entries
+        {9, "frmt ", "format "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ProgramHarness harness;
+        harness.WriteFile("DOrArure.dta", FixtureDatabase(Line(DisplayMode::None, c.level), Entries));
+        ASSERT_TRUE(harness.Start());
+        harness.Type(QString::fromLatin1(c.typed));
+        EXPECT_EQ(harness.EditorText(), QString::fromLatin1(c.shows));
+    }
+}
+
+TEST(ExpansionDisplay, InPlaceShowsTheRestAfterTheCaret) {
+    ProgramHarness harness;
+    harness.WriteFile("DOrArure.dta", FixtureDatabase(Line(DisplayMode::InPlace), Entries));
+    ASSERT_TRUE(harness.Start());
+
+    harness.Type(QStringLiteral("ab"));
+    EXPECT_EQ(harness.EditorText(), QStringLiteral("about"));
+    EXPECT_EQ(harness.Desktop.Application(harness.Editor).Caret(), 2);
+    EXPECT_EQ(harness.App->MainWindow().windowTitle(), QStringLiteral("--> about"));
+
+    harness.Type(QStringLiteral("x")); // no longer a short form: the shown rest goes
+    EXPECT_EQ(harness.EditorText(), QStringLiteral("abx"));
+    EXPECT_EQ(harness.App->MainWindow().windowTitle(), QStringLiteral("Zadeduza"));
+}
+
+TEST(ExpansionDisplay, PanelShowsTheExpansionAndCapsLockMakesItWider) {
+    ProgramHarness harness;
+    harness.WriteFile("DOrArure.dta", FixtureDatabase(Line(DisplayMode::Panel), Entries));
+    ASSERT_TRUE(harness.Start());
+    frmPFDisp& panel = harness.App->Panel();
+
+    harness.Type(QStringLiteral("ab"));
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.Label(), QStringLiteral("about"));
+    const int width = panel.LabelWidthNow();
+    harness.Type(QStringLiteral(" "));
+
+    harness.Tap(Vk::Capital);
+    harness.Type(QStringLiteral("ab"));
+    EXPECT_EQ(panel.Label(), QStringLiteral("ABOUT"));
+    EXPECT_NEAR(panel.LabelWidthNow(), 1.2 * width, 15);
+    harness.Type(QStringLiteral(" "));
+    // Caps Lock turns what the program types from lower case into capitals, as the user's own.
+    EXPECT_EQ(harness.EditorText(), QStringLiteral("about ABOUT "));
+}
+
+TEST(DefineMode, StoresWhatWasTypedAsTheShortFormsExpansion) {
+    ProgramHarness harness;
+    harness.WriteFile("DOrArure.dta", FixtureDatabase(Line(DisplayMode::None), Entries));
+    ASSERT_TRUE(harness.Start());
+
+    harness.Type(QStringLiteral("confid"));
+    harness.Chord({Vk::Control, Vk::Backslash});
+    EXPECT_EQ(harness.App->MainWindow().windowTitle(), QStringLiteral("Define Mode"));
+    harness.Type(QStringLiteral("ential"));
+    harness.Chord({Vk::Control, Vk::Backslash});
+    EXPECT_FALSE(harness.App->DefineMode);
+    EXPECT_EQ(harness.App->Database.FindShortForm(u"confid", u'c').Remainder, QStringLiteral("ential"));
+    EXPECT_EQ(harness.App->Database.FindShortForm(u"confid", u'c').Marker, QChar(0xB0));
+
+    harness.Type(QStringLiteral(" confid "));
+    EXPECT_EQ(harness.EditorText(), QStringLiteral("confidential confidential "));
+
+    harness.CloseMainWindow();
+    EXPECT_TRUE(harness.ReadFile("DOrArure.dta").contains("\r\nconfid\tconfidential\xB0\r\n"));
+}
+
+TEST(Suspending, F9PausesAndResumesTheExpander) {
+    ProgramHarness harness;
+    harness.WriteFile("DOrArure.dta", FixtureDatabase(Line(DisplayMode::None), Entries));
+    ASSERT_TRUE(harness.Start());
+    SimDesktop& desktop = harness.Desktop;
+
+    // While the expander is paused the program waits inside its suspended mode, so the user's
+    // keys come on the clock: a short form that stays as typed, then F9 again.
+    bool runningWhilePaused = true;
+    QString captionWhilePaused;
+    desktop.Clock().After(100, [&] {
+        runningWhilePaused = harness.App->ExpanderRunning;
+        captionWhilePaused = harness.App->MainWindow().windowTitle();
+    });
+    for (const QChar character : QStringLiteral("ab ")) {
+        desktop.Clock().After(200, [&desktop, character] { desktop.TypeChar(character); });
+    }
+    desktop.Clock().After(400, [&desktop] { desktop.Tap(Vk::F9); });
+    harness.Tap(Vk::F9);
+
+    EXPECT_FALSE(runningWhilePaused);
+    EXPECT_EQ(captionWhilePaused, QStringLiteral("Zadeduza: -X->"));
+    EXPECT_TRUE(harness.App->ExpanderRunning);
+    harness.Type(QStringLiteral("ab "));
+    EXPECT_EQ(harness.EditorText(), QStringLiteral("ab about "));
+}
+
+} // namespace
