@@ -14,7 +14,7 @@ import pathlib
 import re
 import sys
 
-SETTINGS_LINE = ("0 0 0 16748688 440  6930 4065 11073791 1 0 0 0 0 0 0 0 0 0 0 3986939  1 0 "
+SETTINGS_LINE = ("0 0 0 16748688 440  6930 4065 11073791 1 0 0 0 0 0 90 0 0 0 0 3986939  1 0 "
                  "Zadeduza -- 00 ZadeduzaLinuxEnd1")
 BACKSPACE_MARK = "\u00a1"
 ACTIVATED_MARKER = "\u00b7"

@@ -1,6 +1,8 @@
 #include "core/Program.h"
 
+#include "core/ArrangeMainWindow.h"
 #include "core/CommandLine.h"
+#include "core/HoldSwitches.h"
 #include "core/HoldMenu.h"
 #include "core/MainLoop.h"
 #include "core/ProgramDisplay.h"
@@ -12,7 +14,9 @@
 #include "core/platform/VirtualKeys.h"
 #include "expander/DatabaseFile.h"
 #include "expander/OldEntryConversion.h"
+#include "expander/AccessCode.h"
 #include "expander/WordCapture.h"
+#include "expander/frmPassword.h"
 #include "expander/frmPFDisp.h"
 #include "typing/KeystrokeOutput.h"
 
@@ -62,6 +66,7 @@ bool Program::Start() {
         return false;
     }
 
+    ArrangeMainWindow(*mainWindow_, Setting, ExpanderRunning);
     startState_ = {Setting.CopyCtrlCToClips, ExpanderRunning, Setting.UseCalcSheet};
 
     KeyMemory::ClearKeyMemory(platform_);
@@ -78,6 +83,12 @@ void Program::CreateWindowsAndSubsystems() {
         ShowHoldMenuState(*mainWindow_, {Setting, PickList5Password});
     });
     panel_ = std::make_unique<frmPFDisp>(platform_, Setting);
+    password_ = std::make_unique<frmPassword>(platform_);
+    holdSwitches_ = std::make_unique<HoldSwitches>(HoldSwitchContext{
+        Setting, ExpanderRunning, SettingsChanged, PickList5Password, *mainWindow_, *panel_, platform_,
+        [this] { return AskAccessCode(); }, [this](bool rebuildSettings) { return SaveDatabase(rebuildSettings); },
+        [this] { KeyMemory::ClearKeyMemory(platform_); }, {}, {}, {}, {}});
+    holdSwitches_->RegisterHandlers(mainWindow_->Events());
     display_ = std::make_unique<ProgramDisplay>(*mainWindow_, *panel_);
     output_ = std::make_unique<KeystrokeOutput>(platform_, CapsLockOn);
     loop_ = std::make_unique<MainLoop>(*this);
@@ -174,6 +185,10 @@ StoreOutcome Program::StoreShortForm(StoreMode mode, const QString& expected, co
         KeyMemory::ClearKeyMemory(platform_);
     }
     return outcome;
+}
+
+bool Program::AskAccessCode() {
+    return password_->AskAccessCode(AccessCode::CodeOf(Setting.AccessNumber), *mainWindow_);
 }
 
 void Program::OfferSaveOnExit() {

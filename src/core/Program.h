@@ -17,7 +17,9 @@ class ExpansionDisplay;
 class KeystrokeOutput;
 class MainLoop;
 class WordCapture;
+class HoldSwitches;
 class frmPFDisp;
+class frmPassword;
 class frmZarozuv;
 
 // The running program: it owns the settings, the subsystems and the windows, and reaches the
@@ -52,6 +54,8 @@ public:
     // an information box, or as a beep in Define Mode; mode "N" then forgets the keys pressed meanwhile.
     StoreOutcome StoreShortForm(StoreMode mode, const QString& expected, const QString& shortForm,
                                 const QString& expansion);
+    // Asks for the owner's access code; true when it was typed.
+    bool AskAccessCode();
     // Asks about and performs the saving at exit.
     void OfferSaveOnExit();
     // Writes the database (and the settings line when rebuildSettings is set) to the program
@@ -102,6 +106,8 @@ private:
     QString commandLine_;
     std::unique_ptr<frmZarozuv> mainWindow_;
     std::unique_ptr<frmPFDisp> panel_;
+    std::unique_ptr<frmPassword> password_;
+    std::unique_ptr<HoldSwitches> holdSwitches_;
     std::unique_ptr<KeystrokeOutput> output_;
     std::unique_ptr<ExpansionDisplay> display_;
     std::unique_ptr<WordCapture> capture_;
