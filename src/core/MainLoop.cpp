@@ -27,6 +27,7 @@ const QString SuspendedMark = QStringLiteral(": -X->");
 MainLoop::MainLoop(Program& program) : program_(program), platform_(program.GetPlatform()) {}
 
 void MainLoop::Run() {
+
     while (RunPass()) {
     }
 }
@@ -212,7 +213,7 @@ void MainLoop::AccentKeys() {
         for (const auto& [key, accent] : Accents) {
             if (Down(key)) {
                 WaitForRelease(key);
-                program_.Output().TypeText(QStringLiteral("{B1}") + QChar(accent));
+                program_.Output().TypeText(QStringLiteral("\b") + QChar(accent)); // Backspace erases the letter typed
             }
         }
         platform_.Sleep(1);

@@ -192,7 +192,9 @@ WordCapture::Stage WordCapture::ClassifyEditingKeys(const PassKeys& keys, bool s
             // A letter that starts a sentence becomes a capital, unless it is part of a shortcut.
             const bool shortcut = keys.Pressed(Vk::Control) || keys.Pressed(Vk::Menu);
             if (ctx_.Setting.AutoCaps && SentenceStart && !ctx_.Setting.AllLowerCase && !shortcut) {
-                ctx_.Output.TypeText(QStringLiteral("{B1}") + KeyText.toUpper());
+                // A Backspace character rather than the {B1} code: the same key, without the pause
+                // that follows every code, in which the user's next letter would slip in before it.
+                ctx_.Output.TypeText(u'\b' + KeyText.toUpper());
             }
             return Stage::Character;
         }
