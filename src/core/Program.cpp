@@ -8,17 +8,17 @@
 #include "core/ProgramDisplay.h"
 #include "core/SettingsLine.h"
 #include "core/frmZarozuv.h"
-
-#include <QCheckBox>
 #include "core/platform/KeyMemory.h"
 #include "core/platform/VirtualKeys.h"
+#include "expander/AccessCode.h"
 #include "expander/DatabaseFile.h"
 #include "expander/OldEntryConversion.h"
-#include "expander/AccessCode.h"
 #include "expander/WordCapture.h"
-#include "expander/frmPassword.h"
 #include "expander/frmPFDisp.h"
+#include "expander/frmPassword.h"
 #include "typing/KeystrokeOutput.h"
+
+#include <QCheckBox>
 
 namespace {
 const QString DictionaryFileName = QStringLiteral("DAZora.txt");
@@ -62,9 +62,7 @@ bool Program::Start() {
         panel_->HidePanel();
     }
 
-    if (!ConvertIfOld()) {
-        return false;
-    }
+    ConvertIfOld();
 
     ArrangeMainWindow(*mainWindow_, Setting, ExpanderRunning);
     startState_ = {Setting.CopyCtrlCToClips, ExpanderRunning, Setting.UseCalcSheet};
@@ -136,12 +134,14 @@ void Program::ApplySettingsToWindows() {
     mainWindow_->SetRectangleTwips(Setting.MainTop, Setting.MainLeft, Setting.MainHeight, Setting.MainWidth);
 }
 
-bool Program::ConvertIfOld() {
+void Program::ConvertIfOld() {
     if (Database.SettingsLine.contains(EndMarker)) {
-        return true;
+        return;
     }
     ConvertOldEntries(Database);
-    return SaveDatabase(true);
+    // When the file cannot be written now, the converted entries stay in memory and are saved at
+    // exit with everything else.
+    SaveDatabase(true);
 }
 
 bool Program::RunPass() {

@@ -98,7 +98,7 @@ private:
     void CreateWindowsAndSubsystems();
     bool LoadDatabaseFile();
     void ApplySettingsToWindows();
-    bool ConvertIfOld();
+    void ConvertIfOld();
     void ShowDatabaseError(const QString& problem);
 
     Platform& platform_;

@@ -16,19 +16,8 @@ constexpr short CapsLockOnAndDownState = -127;
 
 // Generic, left and right modifier keys are one key to the record of keys held down.
 int RecordedKey(int virtualKey) {
-    switch (virtualKey) {
-    case Vk::LeftShift:
-    case Vk::RightShift:
-        return Vk::Shift;
-    case Vk::LeftControl:
-    case Vk::RightControl:
-        return Vk::Control;
-    case Vk::LeftMenu:
-    case Vk::RightMenu:
-        return Vk::Menu;
-    default:
-        return virtualKey;
-    }
+    const int generic = Vk::GenericModifierOf(virtualKey);
+    return generic != 0 ? generic : virtualKey;
 }
 
 // Backspace, Tab and carriage return type their keys whatever the layout says of them.

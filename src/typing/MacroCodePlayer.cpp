@@ -15,21 +15,6 @@ constexpr int CodePauseMilliseconds = 20;
 constexpr int HalfSecondMilliseconds = 500;
 constexpr double YieldingWaitSeconds = 0.01;
 
-int ButtonKeyOf(MouseAction action) {
-    switch (action) {
-    case MouseAction::LeftDown:
-    case MouseAction::LeftUp:
-        return Vk::LeftButton;
-    case MouseAction::RightDown:
-    case MouseAction::RightUp:
-        return Vk::RightButton;
-    case MouseAction::MiddleDown:
-    case MouseAction::MiddleUp:
-        return Vk::MiddleButton;
-    }
-    return Vk::LeftButton;
-}
-
 // Ten times the delay, held at the ends of its range instead of overflowing.
 std::int32_t Tenfold(std::int32_t delay) {
     constexpr std::int64_t Low = std::numeric_limits<std::int32_t>::min();

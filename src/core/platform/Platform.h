@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/VirtualKeys.h"
+
 #include <QByteArray>
 #include <QPoint>
 #include <QString>
@@ -18,6 +20,22 @@ using WindowHandle = std::uint64_t;
 
 // Synthetic pointer buttons, as mouse_event takes them.
 enum class MouseAction { LeftDown, LeftUp, RightDown, RightUp, MiddleDown, MiddleUp };
+
+// The key code under which the key table keeps a pointer button.
+inline constexpr int ButtonKeyOf(MouseAction action) {
+    switch (action) {
+    case MouseAction::LeftDown:
+    case MouseAction::LeftUp:
+        return Vk::LeftButton;
+    case MouseAction::RightDown:
+    case MouseAction::RightUp:
+        return Vk::RightButton;
+    case MouseAction::MiddleDown:
+    case MouseAction::MiddleUp:
+        return Vk::MiddleButton;
+    }
+    return 0;
+}
 
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };

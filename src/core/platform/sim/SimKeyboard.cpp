@@ -15,22 +15,6 @@ int PhysicalKeyOf(int virtualKey) {
     }
 }
 
-int GenericKeyOf(int virtualKey) {
-    switch (virtualKey) {
-    case Vk::LeftShift:
-    case Vk::RightShift:
-        return Vk::Shift;
-    case Vk::LeftControl:
-    case Vk::RightControl:
-        return Vk::Control;
-    case Vk::LeftMenu:
-    case Vk::RightMenu:
-        return Vk::Menu;
-    default:
-        return 0;
-    }
-}
-
 bool SimKeyboard::HasToggle(int virtualKey) {
     return virtualKey == Vk::Capital || virtualKey == Vk::NumLock || virtualKey == Vk::Scroll;
 }
@@ -49,7 +33,7 @@ void SimKeyboard::Apply(int virtualKey, bool keyUp) {
     }
     Down[key] = true;
     Pressed[key] = true;
-    if (const int generic = GenericKeyOf(key)) {
+    if (const int generic = Vk::GenericModifierOf(key)) {
         Pressed[generic] = true;
     }
 }

@@ -9,21 +9,6 @@ void SimPointer::MoveTo(const QPoint& position, const SimScreen& screen) {
                 std::clamp(position.y(), 0, screen.HeightPixels - 1));
 }
 
-int ButtonKeyOf(MouseAction action) {
-    switch (action) {
-    case MouseAction::LeftDown:
-    case MouseAction::LeftUp:
-        return Vk::LeftButton;
-    case MouseAction::RightDown:
-    case MouseAction::RightUp:
-        return Vk::RightButton;
-    case MouseAction::MiddleDown:
-    case MouseAction::MiddleUp:
-        return Vk::MiddleButton;
-    }
-    return 0;
-}
-
 bool IsButtonRelease(MouseAction action) {
     return action == MouseAction::LeftUp || action == MouseAction::RightUp || action == MouseAction::MiddleUp;
 }

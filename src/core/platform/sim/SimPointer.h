@@ -27,6 +27,5 @@ private:
     std::vector<SimMouseEvent> Events;
 };
 
-// The key code (Vk::LeftButton, ...) of a button action and whether it is a release.
-int ButtonKeyOf(MouseAction action);
+// Whether a button action is a release.
 bool IsButtonRelease(MouseAction action);

@@ -3,23 +3,6 @@
 namespace x11 {
 namespace {
 
-// The generic key that a left or right modifier also counts as; 0 for other keys.
-int GenericKeyOf(int virtualKey) {
-    switch (virtualKey) {
-    case Vk::LeftShift:
-    case Vk::RightShift:
-        return Vk::Shift;
-    case Vk::LeftControl:
-    case Vk::RightControl:
-        return Vk::Control;
-    case Vk::LeftMenu:
-    case Vk::RightMenu:
-        return Vk::Menu;
-    default:
-        return 0;
-    }
-}
-
 bool ValidKey(int virtualKey) {
     return virtualKey > 0 && virtualKey < Vk::Count;
 }
@@ -61,7 +44,7 @@ void KeyTable::VirtualKeyReleased(int virtualKey) {
 void KeyTable::Press(int virtualKey) {
     if (!ValidKey(virtualKey))
         return;
-    for (const int vk : {virtualKey, GenericKeyOf(virtualKey)}) {
+    for (const int vk : {virtualKey, Vk::GenericModifierOf(virtualKey)}) {
         if (vk == 0)
             continue;
         ++downCount_[vk];
@@ -72,7 +55,7 @@ void KeyTable::Press(int virtualKey) {
 void KeyTable::Release(int virtualKey) {
     if (!ValidKey(virtualKey))
         return;
-    for (const int vk : {virtualKey, GenericKeyOf(virtualKey)})
+    for (const int vk : {virtualKey, Vk::GenericModifierOf(virtualKey)})
         if (vk != 0 && downCount_[vk] > 0)
             --downCount_[vk];
 }
@@ -85,7 +68,7 @@ void KeyTable::Remap(const KeyboardMap& map) {
         const int vk = map.VirtualKeyOfKeycode(keycode);
         if (!ValidKey(vk))
             continue;
-        for (const int key : {vk, GenericKeyOf(vk)})
+        for (const int key : {vk, Vk::GenericModifierOf(vk)})
             if (key != 0)
                 ++downCount_[key];
     }
