@@ -1,0 +1,192 @@
+// The real program on a real X server: a user types short forms into another application and reads
+// the expansions there; the pause key, Define Mode with its saving at exit, and the single instance.
+
+#include "ProgramUnderTest.h"
+#include "SimulatedUser.h"
+#include "TargetAppDriver.h"
+#include "WaitFor.h"
+#include "X11Harness.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <X11/keysym.h>
+
+#include <memory>
+#include <random>
+
+namespace x11test {
+namespace {
+
+constexpr int TypingTimeoutMs = 30000;
+
+struct ShortForm {
+    const char* Letters;
+    const char* Expansion;
+};
+
+// Short forms of the shipped database whose expansions are plain lower-case words.
+constexpr ShortForm ShippedShortForms[] = {
+    {"abt", "about"},   {"abv", "above"}, {"agn", "again"},   {"alw", "always"},   {"bc", "because"},
+    {"bf", "before"},   {"bk", "back"},   {"btn", "between"}, {"btr", "better"},   {"cd", "could"},
+    {"wd", "would"},    {"yr", "your"},   {"th", "the"},      {"shd", "should"},   {"hv", "have"},
+    {"w", "with"},      {"nvr", "never"}, {"nxt", "next"},    {"ppl", "people"},   {"thm", "them"},
+    {"thgh", "though"}, {"wn", "when"},   {"tdy", "today"},   {"tmw", "tomorrow"}, {"rdy", "ready"},
+    {"qk", "quick"},    {"lrg", "large"}, {"ltl", "little"},  {"sm", "some"},      {"mch", "much"},
+};
+
+// Words that are no short form of the shipped database.
+const QStringList PlainWords = {
+    QStringLiteral("we"),    QStringLiteral("go"),    QStringLiteral("to"),     QStringLiteral("is"),
+    QStringLiteral("it"),    QStringLiteral("of"),    QStringLiteral("in"),     QStringLiteral("on"),
+    QStringLiteral("my"),    QStringLiteral("this"),  QStringLiteral("that"),   QStringLiteral("what"),
+    QStringLiteral("are"),   QStringLiteral("was"),   QStringLiteral("can"),    QStringLiteral("not"),
+    QStringLiteral("all"),   QStringLiteral("old"),   QStringLiteral("our"),    QStringLiteral("day"),
+    QStringLiteral("see"),   QStringLiteral("time"),  QStringLiteral("very"),   QStringLiteral("small"),
+    QStringLiteral("first"), QStringLiteral("they"),  QStringLiteral("she"),    QStringLiteral("her"),
+    QStringLiteral("house"), QStringLiteral("water"), QStringLiteral("light"),  QStringLiteral("green"),
+    QStringLiteral("story"), QStringLiteral("bird"),  QStringLiteral("river"),  QStringLiteral("stone"),
+    QStringLiteral("song"),  QStringLiteral("town"),  QStringLiteral("street"), QStringLiteral("cold"),
+    QStringLiteral("wind"),  QStringLiteral("walk"),  QStringLiteral("read"),   QStringLiteral("over"),
+    QStringLiteral("down"),  QStringLiteral("here"),  QStringLiteral("rain"),   QStringLiteral("field"),
+};
+
+// What the user types and what the application must show afterwards.
+struct Paragraph {
+    QString Typed;
+    QString Expected;
+    int ShortForms = 0;
+    int Words = 0;
+};
+
+// A paragraph of `wordCount` words, about a third of them short forms, with commas, semicolons and
+// sentence ends. The program capitalises the first letter typed in each sentence after the first; an
+// expansion that begins with its short form keeps that capital, one that replaces the short form's
+// letters (stored after erasing marks) is typed as stored.
+Paragraph MakeParagraph(int wordCount) {
+    const QStringList separators = {QStringLiteral(" "),  QStringLiteral(" "),  QStringLiteral(" "),
+                                    QStringLiteral(" "),  QStringLiteral(", "), QStringLiteral(". "),
+                                    QStringLiteral("; "), QStringLiteral("? "), QStringLiteral("! ")};
+    std::mt19937 random(20240611);
+    Paragraph paragraph;
+    bool sentenceStart = false;
+    for (int i = 0; i < wordCount; ++i) {
+        QString typed;
+        QString shown;
+        if (random() % 3 == 0) {
+            const ShortForm& form = ShippedShortForms[random() % std::size(ShippedShortForms)];
+            typed = QString::fromLatin1(form.Letters);
+            shown = QString::fromLatin1(form.Expansion);
+            ++paragraph.ShortForms;
+        } else {
+            typed = shown = PlainWords[static_cast<qsizetype>(random() % PlainWords.size())];
+        }
+        if (sentenceStart && shown.startsWith(typed))
+            shown[0] = shown[0].toUpper();
+        const QString separator = i + 1 == wordCount
+                                      ? QStringLiteral(". ")
+                                      : separators[static_cast<qsizetype>(random() % separators.size())];
+        sentenceStart = separator != u" " && separator != u", " && separator != u"; ";
+        paragraph.Typed += typed + separator;
+        paragraph.Expected += shown + separator;
+        ++paragraph.Words;
+    }
+    return paragraph;
+}
+
+class ProgramEndToEndTest : public X11Test {
+protected:
+    void SetUp() override {
+        X11Test::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(folder_.isValid());
+        ASSERT_TRUE(SeedProgramFolder(FolderPath()));
+    }
+
+    QString FolderPath() const { return folder_.path(); }
+
+    // The program with its main window shown, then the target application with the focus.
+    void StartProgramAndTarget() {
+        program_ = std::make_unique<ProgramUnderTest>(DisplayName(), FolderPath(), Pump());
+        ASSERT_TRUE(program_->WaitUntilMainWindowMapped()) << "the program's main window did not appear";
+        target_ = std::make_unique<TargetApp>(QStringLiteral("Editor"), Pump());
+        ASSERT_TRUE(target_->WaitUntilActive()) << "the target application did not get the focus";
+        user_ = std::make_unique<SimulatedUser>(DisplayName(), Pump());
+        ASSERT_TRUE(user_->Connected());
+    }
+
+    // Waits until the target shows exactly `text`; on timeout the comparison shows what it shows.
+    void ExpectTargetText(const QString& text) {
+        target_->WaitUntil([&](const TargetState& state) { return state.Text == text; }, TypingTimeoutMs);
+        EXPECT_EQ(target_->State().Text.toStdString(), text.toStdString());
+    }
+
+    QTemporaryDir folder_;
+    std::unique_ptr<ProgramUnderTest> program_;
+    std::unique_ptr<TargetApp> target_;
+    std::unique_ptr<SimulatedUser> user_;
+};
+
+TEST_F(ProgramEndToEndTest, ShortFormsInASentenceComeOutExpanded) {
+    ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
+    user_->Type(QStringLiteral("wd yr abt. th d "));
+    ExpectTargetText(QStringLiteral("would your about. The and "));
+}
+
+TEST_F(ProgramEndToEndTest, AParagraphTypedAtTenMillisecondsAKeyComesOutExactly) {
+    const Paragraph paragraph = MakeParagraph(220);
+    ASSERT_GE(paragraph.Words, 200);
+    ASSERT_GE(paragraph.ShortForms, 30);
+    ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
+    user_->Type(paragraph.Typed);
+    ExpectTargetText(paragraph.Expected);
+}
+
+TEST_F(ProgramEndToEndTest, F9PausesAndResumesTheExpander) {
+    ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
+    user_->Tap(XK_F9);
+    ASSERT_TRUE(program_->WaitForCaption(QStringLiteral("Zadeduza: -X->")))
+        << program_->Caption().toStdString();
+    user_->Type(QStringLiteral("wd yr "));
+    ExpectTargetText(QStringLiteral("wd yr "));
+
+    user_->Tap(XK_F9);
+    ASSERT_TRUE(program_->WaitForCaption(QStringLiteral("Zadeduza"))) << program_->Caption().toStdString();
+    user_->Type(QStringLiteral("wd yr "));
+    ExpectTargetText(QStringLiteral("wd yr would your "));
+}
+
+TEST_F(ProgramEndToEndTest, DefineModeStoresANewShortFormThatIsSavedAtExit) {
+    ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
+    user_->Type(QStringLiteral("confid"));
+    user_->TapWithControl(XK_backslash);
+    ASSERT_TRUE(program_->WaitForCaption(QStringLiteral("Define Mode"))) << program_->Caption().toStdString();
+    user_->Type(QStringLiteral("ential"));
+    user_->TapWithControl(XK_backslash);
+    ASSERT_TRUE(
+        WaitFor([&] { return !program_->Caption().startsWith(QStringLiteral("Define Mode")); }, Pump()));
+    user_->Type(QStringLiteral(" confid "));
+    ExpectTargetText(QStringLiteral("confidential confidential "));
+
+    program_->AskToClose();
+    ASSERT_TRUE(program_->WaitForExit()) << "the program did not end when its main window was closed";
+    EXPECT_EQ(program_->ExitCode(), 0);
+    QFile database(FolderPath() + QStringLiteral("/DOrArure.dta"));
+    ASSERT_TRUE(database.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(database.readAll().contains("\r\nconfid\tconfidential\xB0"));
+}
+
+TEST_F(ProgramEndToEndTest, ASecondStartOnTheSameFolderEndsAtOnceAndTheFirstKeepsRunning) {
+    ProgramUnderTest first(DisplayName(), FolderPath(), Pump());
+    ASSERT_TRUE(first.WaitUntilMainWindowMapped());
+    ProgramUnderTest second(DisplayName(), FolderPath(), Pump());
+    ASSERT_TRUE(second.WaitForExit()) << "the second copy kept running";
+    EXPECT_EQ(second.ExitCode(), 0);
+    EXPECT_TRUE(first.Running());
+    EXPECT_TRUE(first.WaitUntilMainWindowMapped());
+}
+
+} // namespace
+} // namespace x11test
