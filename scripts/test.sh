@@ -6,7 +6,6 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-packages.sh"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export LSAN_OPTIONS=suppressions=$top/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 "$top/scripts/build.sh" "$top/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZADEDUZA_BENCH=ON
