@@ -1,12 +1,15 @@
 // A small application for the desktop tests to type into and click: one window with a plain text
 // editor. It reports its state (window id, whether it has the focus, its text, the editor's place on
 // the screen, the clicks it received in screen coordinates) as one JSON file, rewritten whole on every
-// change.
+// change. With --timings, every change of the text is also appended to a second file as one line, a JSON
+// array of the steady clock's nanoseconds (the same clock in every process of the machine) and the
+// text, so that a benchmark learns when a text arrived without polling for it.
 //
-//   zadeduza_target_app --title TITLE --state FILE
+//   zadeduza_target_app --title TITLE --state FILE [--timings FILE]
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,6 +20,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -33,6 +37,22 @@ public:
         editor_->viewport()->installEventFilter(this);
         connect(editor_.get(), &QPlainTextEdit::textChanged, this, &TargetWindow::WriteState);
         connect(qApp, &QGuiApplication::focusWindowChanged, this, &TargetWindow::WriteState);
+    }
+
+    // Appends each new text with the time it arrived.
+    void RecordTimings(const QString& path) {
+        timings_ = std::make_unique<QFile>(path);
+        if (!timings_->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+            return;
+        // The time is taken before the state file is rewritten, which is no part of the arrival.
+        disconnect(editor_.get(), &QPlainTextEdit::textChanged, this, &TargetWindow::WriteState);
+        connect(editor_.get(), &QPlainTextEdit::textChanged, this, [this] {
+            const auto now = std::chrono::steady_clock::now().time_since_epoch();
+            const QJsonArray line{QString::number(std::chrono::nanoseconds(now).count()),
+                                  editor_->toPlainText()};
+            timings_->write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
+        });
+        connect(editor_.get(), &QPlainTextEdit::textChanged, this, &TargetWindow::WriteState);
     }
 
     void WriteState() {
@@ -76,6 +96,7 @@ private:
     QString statePath_;
     std::unique_ptr<QPlainTextEdit> editor_;
     QJsonArray clicks_;
+    std::unique_ptr<QFile> timings_;
 };
 
 } // namespace
@@ -85,9 +106,12 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     const QCommandLineOption titleOption("title", "Window title.", "title", "Target");
     const QCommandLineOption stateOption("state", "File that receives the state.", "file");
-    parser.addOptions({titleOption, stateOption});
+    const QCommandLineOption timingsOption("timings", "File that receives each text with its time.", "file");
+    parser.addOptions({titleOption, stateOption, timingsOption});
     parser.process(app);
     TargetWindow window(parser.value(titleOption), parser.value(stateOption));
+    if (parser.isSet(timingsOption))
+        window.RecordTimings(parser.value(timingsOption));
     window.show();
     window.activateWindow();
     window.WriteState();
