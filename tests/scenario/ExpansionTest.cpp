@@ -97,6 +97,14 @@ TEST_P(Expansion, ShiftSpaceKeepsTheShortFormAsTyped) {
     EXPECT_EQ(harness.EditorText(), QStringLiteral("ab x "));
 }
 
+TEST_P(Expansion, F6ExpandsWithoutACharacterOfItsOwn) {
+    harness.Type(QStringLiteral("ab"));
+    harness.Tap(Vk::F6);
+    harness.Type(QStringLiteral("abt"));
+    harness.Tap(Vk::F6);
+    EXPECT_EQ(harness.EditorText(), QStringLiteral("aboutabout"));
+}
+
 TEST_P(Expansion, CapitalAtASentenceStartIsTypedOnce) {
     harness.Type(QStringLiteral("go. ab d th. Th "));
     EXPECT_EQ(harness.EditorText(), QStringLiteral("go. About and the. The "));
