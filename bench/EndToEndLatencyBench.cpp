@@ -92,17 +92,22 @@ public:
         readOffset_ += complete;
         for (const QByteArray& line : data.left(complete).split('\n')) {
             const QJsonArray values = QJsonDocument::fromJson(line).array();
-            if (values.size() == 2)
-                arrivals.push_back(
-                    {Clock::time_point(std::chrono::nanoseconds(values[0].toString().toLongLong())),
-                     values[1].toString()});
+            if (values.size() != 2)
+                continue;
+            latest_ = values[1].toString();
+            arrivals.push_back(
+                {Clock::time_point(std::chrono::nanoseconds(values[0].toString().toLongLong())), latest_});
         }
         return arrivals;
     }
 
+    // The last text recorded.
+    const QString& Latest() const { return latest_; }
+
 private:
     QString statePath_;
     QString timingsPath_;
+    QString latest_;
     QProcess process_;
     qint64 readOffset_ = 0;
 };
@@ -114,19 +119,14 @@ void Pump() {
 // Waits until the target has shown `text`; the time it first showed it.
 std::optional<Clock::time_point> WaitForText(RecordingTarget& target, const QString& text, int timeoutMs) {
     std::optional<Clock::time_point> shown;
-    QString last;
     WaitFor(
         [&] {
             for (const RecordingTarget::Arrival& arrival : target.NewArrivals())
                 if (!shown && arrival.Text == text)
                     shown = arrival.Time;
-                else
-                    last = arrival.Text;
             return shown.has_value();
         },
         Pump, timeoutMs);
-    if (!shown)
-        std::printf("  the target shows \"%s\"\n", qPrintable(last));
     return shown;
 }
 
@@ -149,40 +149,48 @@ void Print(const char* mode, const Figures& figures) {
             ", word-end key to last character: median %.2f ms, 90th percentile %.2f ms, maximum %.2f ms",
             Percentile(figures.LatenciesMs, 0.5), Percentile(figures.LatenciesMs, 0.9),
             *std::max_element(figures.LatenciesMs.begin(), figures.LatenciesMs.end()));
-    std::printf("; %d not expanded in time\n", figures.Failures);
+    std::printf("; %d not right\n", figures.Failures);
 }
 
-// Types the short form and the word-end key `count` times and times each expansion.
+// Types the short form and the word-end key `count` times and times each expansion. An expansion that
+// does not come out right is counted and shown, and the measuring goes on after it.
 Figures MeasureLatency(const std::string& displayName, x11test::ProgramUnderTest& program,
                        RecordingTarget& target, int count) {
     Figures figures;
     x11test::SimulatedUser user(displayName, Pump);
     QString shown;
-    for (int i = 0; i < count; ++i) {
-        user.Type(ShortForm);
-        // The program has taken the short form in when it offers the expansion in its caption.
-        const bool offered = WaitFor(
-            [&] { return program.Caption().startsWith(QStringLiteral("--> ") + Expansion); }, Pump, 5000);
-        // And the target has settled (the in-place display, when on, is shown).
+    const auto settle = [&] {
         Clock::time_point lastChange = Clock::now();
         WaitFor(
             [&] {
-                if (!target.NewArrivals().empty())
+                for (const RecordingTarget::Arrival& arrival : target.NewArrivals()) {
                     lastChange = Clock::now();
+                    shown = arrival.Text;
+                }
                 return Clock::now() - lastChange > std::chrono::milliseconds(30);
             },
             Pump, 5000);
+    };
+    for (int i = 0; i < count; ++i) {
+        const QString before = shown;
+        user.Type(ShortForm);
+        // The program has taken the short form in when it offers the expansion in its caption, and the
+        // target has settled (the in-place display, when on, is shown).
+        const bool offered = WaitFor(
+            [&] { return program.Caption().startsWith(QStringLiteral("--> ") + Expansion); }, Pump, 5000);
+        settle();
         const Clock::time_point sent = user.TapNow(XK_space);
-        const QString expected = shown + Expansion + u' ';
-        const std::optional<Clock::time_point> arrived = WaitForText(target, expected, 5000);
+        const QString expected = before + Expansion + u' ';
+        const std::optional<Clock::time_point> arrived = WaitForText(target, expected, 2000);
         if (offered && arrived) {
             figures.LatenciesMs.push_back(std::chrono::duration<double, std::milli>(*arrived - sent).count());
             shown = expected;
         } else {
             ++figures.Failures;
-            std::printf("  stopped: caption \"%s\", expected text \"%s\"\n", qPrintable(program.Caption()),
-                        qPrintable(expected));
-            return figures; // the text is no longer known: stop this mode
+            settle();
+            shown = target.Latest();
+            std::printf("  expansion %d came out as \"%s\" (caption \"%s\")\n", i + 1,
+                        qPrintable(shown.mid(before.size())), qPrintable(program.Caption()));
         }
     }
     return figures;
