@@ -162,6 +162,7 @@ void KeyboardWatcher::HandleRawEvent(XGenericEventCookie& cookie) {
     if (!data.Loaded())
         return;
     const auto& raw = *static_cast<const XIRawEvent*>(cookie.data);
+    inputTakenIn_ = true;
     switch (cookie.evtype) {
     case XI_RawKeyPress:
         table_.KeycodePressed(raw.detail, map_);

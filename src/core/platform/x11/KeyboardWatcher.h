@@ -13,6 +13,7 @@
 #include <X11/Xlib.h>
 
 #include <memory>
+#include <utility>
 
 namespace x11 {
 
@@ -26,6 +27,9 @@ public:
     void MarkSyntheticInputSent() { syntheticInputPending_ = true; }
     // Handles every X event that has arrived, without blocking (after a sync when input is pending).
     void TakeInEvents();
+    // True when a key or button event was taken in since the last call: an idle wait must not
+    // block then, since that event no longer makes the connection readable.
+    bool InputSinceLastAsked() { return std::exchange(inputTakenIn_, false); }
     // Waits until the server has handled everything sent so far, then takes in what it reported.
     void SyncAndTakeInEvents();
 
@@ -36,6 +40,7 @@ public:
     bool UsesRawEvents() const { return rawEventOpcode_ >= 0; }
 
 private:
+    bool inputTakenIn_ = false;
     void SelectRawEvents();
     void SelectLayoutEvents();
     void SeedHeldKeys();

@@ -201,8 +201,10 @@ void X11Platform::ProcessEvents() {
 }
 
 void X11Platform::WaitForEvents(int milliseconds) {
+    // A key that arrived since the last wait has already been read from the connection: waiting for
+    // the connection to become readable again would sit on it until the next event or the timeout.
     parts_->watcher->TakeInEvents();
-    if (milliseconds <= 0) {
+    if (parts_->watcher->InputSinceLastAsked() || milliseconds <= 0) {
         ProcessEvents();
         return;
     }
