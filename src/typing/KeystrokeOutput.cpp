@@ -4,6 +4,7 @@
 #include "core/platform/TextCodec.h"
 #include "core/platform/VirtualKeys.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -52,9 +53,11 @@ void KeystrokeOutput::TypeText(const QString& text) {
     ++typingDepth_;
     ClipboardUse clipboard;
     TypeCharacters(text, clipboard);
+    ForgetTypedKeys();
     for (int key = Vk::A; key <= Vk::Z; ++key) {
-        PollKey(key);
+        platform_.GetAsyncKeyState(key);
     }
+    platform_.ProcessEvents();
     if (clipboard.Used) {
         RestoreClipboard(clipboard);
     }
@@ -72,6 +75,7 @@ void KeystrokeOutput::TypeCharacters(const QString& text, ClipboardUse& clipboar
                 continue;
             }
             if (text[index + 3] == u'}' && !IsCalcSheet) {
+                ForgetTypedKeys();
                 PlayMacroCode(text[index + 1], text[index + 2]);
                 index += 4;
                 continue;
@@ -94,6 +98,7 @@ void KeystrokeOutput::TypeCharacter(const QString& character, ClipboardUse& clip
         return;
     }
     if (code < 0) {
+        ForgetTypedKeys();
         PasteThroughClipboard(character, clipboard);
         return;
     }
@@ -101,9 +106,11 @@ void KeystrokeOutput::TypeCharacter(const QString& character, ClipboardUse& clip
     if (scan >= 0 && (scan & (ShiftState::Control | ShiftState::Alt)) == 0) {
         TypeKey(scan);
     } else if (scan < 0 && code == ThreeSpacesCode) {
+        ForgetTypedKeys();
         TypeText(QStringLiteral("   "));
     } else {
         // No key types it, or only with Ctrl or AltGr, which a press with Shift would not reproduce.
+        ForgetTypedKeys();
         PasteThroughClipboard(character, clipboard);
     }
 }
@@ -119,8 +126,32 @@ void KeystrokeOutput::TypeKey(short keyScan) {
     if (shift) {
         KeyUp(Vk::Shift);
     }
-    PollKey(key);
-    PollKey(Vk::Shift);
+    ForgetLater(key);
+    ForgetLater(Vk::Shift);
+}
+
+void KeystrokeOutput::ForgetLater(int virtualKey) {
+    if (std::find(keysToForget_.begin(), keysToForget_.end(), virtualKey) == keysToForget_.end()) {
+        keysToForget_.push_back(virtualKey);
+    }
+}
+
+void KeystrokeOutput::ForgetTypedKeys() {
+    if (keysToForget_.empty()) {
+        return;
+    }
+    for (const int key : keysToForget_) {
+        platform_.GetAsyncKeyState(key);
+    }
+    keysToForget_.clear();
+    platform_.ProcessEvents();
+}
+
+void KeystrokeOutput::ForgetKeys(std::initializer_list<int> virtualKeys) {
+    for (const int key : virtualKeys) {
+        platform_.GetAsyncKeyState(key);
+    }
+    platform_.ProcessEvents();
 }
 
 void KeystrokeOutput::ReleaseKeysLeftDown() {
@@ -165,8 +196,8 @@ short KeystrokeOutput::PollKey(int virtualKey) {
 void KeystrokeOutput::ReleaseKind(int genericKey, int leftKey, int rightKey) {
     for (const int key : {genericKey, leftKey, rightKey}) {
         KeyUp(key);
-        PollKey(key);
     }
+    ForgetKeys({genericKey, leftKey, rightKey});
 }
 
 void KeystrokeOutput::ReleaseShiftKeys() {
