@@ -7,7 +7,6 @@
 #include "expander/WordCapture.h"
 
 #include "core/Settings.h"
-#include "core/platform/KeyMemory.h"
 #include "core/platform/Platform.h"
 #include "core/platform/VirtualKeys.h"
 #include "core/platform/Waits.h"
@@ -266,8 +265,9 @@ void WordCapture::ShowInPlace(const QString& remainder) {
     ctx_.Desktop.ProcessEvents();
     ReleaseShift();
     InPlaceCount = static_cast<int>(inPlace.size());
+    // TypeText has already forgotten each key it pressed; asking about a wide range of keys here
+    // would also forget the user's keys typed meanwhile.
     ctx_.Output.TypeText(inPlace);
-    KeyMemory::ClearKeyMemoryWide(ctx_.Desktop);
     ctx_.Desktop.ProcessEvents();
     PressRepeatedly(Vk::Left, InPlaceCount);
 }
