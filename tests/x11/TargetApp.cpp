@@ -15,12 +15,12 @@
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -64,10 +64,14 @@ public:
         state["editor"] =
             QJsonArray{corner.x(), corner.y(), editor_->viewport()->width(), editor_->viewport()->height()};
         state["clicks"] = clicks_;
-        QSaveFile file(statePath_);
-        if (file.open(QIODevice::WriteOnly)) {
+        // A whole new file renamed over the old one, so a reader never sees half a state; no flush
+        // to disk, which on every keystroke would load the machine the program under test runs on.
+        const QString temporary = statePath_ + QStringLiteral(".new");
+        QFile file(temporary);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             file.write(QJsonDocument(state).toJson(QJsonDocument::Compact));
-            file.commit();
+            file.close();
+            std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(statePath_).constData());
         }
     }
 
