@@ -105,13 +105,17 @@ bool WordCapture::TypeExpansion(const PassKeys& keys) {
                 DeleteForward(InPlaceCount);
                 InPlaceCount = 0;
             }
-            ctx_.Output.TypeText(PendingText);
+            // The backslash key expands without leaving a character of its own.
+            const QString wordEnd = KeyText == u"\\" ? QString() : KeyText;
             if (keepInPlace) {
+                ctx_.Output.TypeText(PendingText);
                 PressRepeatedly(Vk::Right, InPlaceCount);
                 InPlaceCount = 0;
-            }
-            if (KeyText != u"\\") {
-                ctx_.Output.TypeText(KeyText);
+                ctx_.Output.TypeText(wordEnd);
+            } else {
+                // One call for the expansion and the word end: the same keys, sent in one run, so
+                // that they reach the application before the user's next key.
+                ctx_.Output.TypeText(PendingText + wordEnd);
             }
         }
         ctx_.Counters.ExpansionCount += 1;
