@@ -67,8 +67,9 @@ void ShowLocks(frmZarozuv& window, const HoldMenuState& state) {
 
 void ShowHoldMenuState(frmZarozuv& window, const HoldMenuState& state) {
     const Settings& setting = state.Setting;
-    window.mnuPosition->setText(setting.ExpanderEnabled ? QStringLiteral("Your Typing Speed && Other Stats")
-                                                        : QStringLiteral("Your Typing Speed so far this session"));
+    window.mnuPosition->setText(setting.ExpanderEnabled
+                                    ? QStringLiteral("Your Typing Speed && Other Stats")
+                                    : QStringLiteral("Your Typing Speed so far this session"));
     ShowDisplaySwitches(window, setting);
     Set(window.mnuExpandOffOn, QStringLiteral("Use Abbreviation Expander     F9"), setting.ExpanderEnabled);
     Set(window.mnuLookAheadOffOn, setting.LookAhead);

@@ -14,10 +14,11 @@ namespace {
 
 // The keys every pass of the active mode reads, once each.
 constexpr int PassKeyList[] = {
-    Vk::Space,     Vk::Return,      Vk::Shift,        Vk::Period, Vk::Comma,   Vk::Tab,      Vk::Slash,
-    Vk::Backslash, Vk::Digit0 + 1,  Vk::Semicolon,    Vk::Minus,  Vk::Quote,   Vk::Digit0 + 9, Vk::Digit0,
-    Vk::LeftBracket, Vk::RightBracket, Vk::Back,      Vk::Delete, Vk::F6,      Vk::F9,       Vk::F11,
-    Vk::Menu,      Vk::Control,     Vk::Capital,      Vk::Equals, Vk::BackQuote, Vk::F2,     Vk::LeftWindows,
+    Vk::Space,      Vk::Return,    Vk::Shift,       Vk::Period,       Vk::Comma,   Vk::Tab,
+    Vk::Slash,      Vk::Backslash, Vk::Digit0 + 1,  Vk::Semicolon,    Vk::Minus,   Vk::Quote,
+    Vk::Digit0 + 9, Vk::Digit0,    Vk::LeftBracket, Vk::RightBracket, Vk::Back,    Vk::Delete,
+    Vk::F6,         Vk::F9,        Vk::F11,         Vk::Menu,         Vk::Control, Vk::Capital,
+    Vk::Equals,     Vk::BackQuote, Vk::F2,          Vk::LeftWindows,
 };
 
 const QString SuspendedMark = QStringLiteral(": -X->");
@@ -64,7 +65,8 @@ PassKeys MainLoop::ReadPassKeys() {
 }
 
 bool MainLoop::AnyKeyActive(const PassKeys& keys) const {
-    return std::any_of(std::begin(PassKeyList), std::end(PassKeyList), [&keys](int key) { return keys.Pressed(key); });
+    return std::any_of(std::begin(PassKeyList), std::end(PassKeyList),
+                       [&keys](int key) { return keys.Pressed(key); });
 }
 
 void MainLoop::TrackTargetWindow() {
@@ -178,8 +180,14 @@ bool MainLoop::NewKeyWhileSuspended() {
     ++scanCount_;
     auto firstDown = [this]() -> int {
         static constexpr std::pair<int, int> Ranges[] = {
-            {Vk::Space, Vk::Space}, {Vk::A, Vk::Z},       {Vk::Digit0, Vk::Digit0 + 9}, {Vk::Tab, Vk::Tab},
-            {Vk::Return, Vk::Return}, {96, 111},           {186, 192},                  {219, 221},
+            {Vk::Space, Vk::Space},
+            {Vk::A, Vk::Z},
+            {Vk::Digit0, Vk::Digit0 + 9},
+            {Vk::Tab, Vk::Tab},
+            {Vk::Return, Vk::Return},
+            {96, 111},
+            {186, 192},
+            {219, 221},
         };
         for (const auto& [first, last] : Ranges) {
             for (int key = first; key <= last; ++key) {
@@ -206,14 +214,15 @@ bool MainLoop::NewKeyWhileSuspended() {
 
 void MainLoop::AccentKeys() {
     static constexpr std::pair<int, char16_t> Accents[] = {
-        {Vk::A, u'á'}, {Vk::A + 4, u'é'}, {Vk::A + 8, u'í'},      {Vk::A + 14, u'ó'},
+        {Vk::A, u'á'},      {Vk::A + 4, u'é'},  {Vk::A + 8, u'í'},      {Vk::A + 14, u'ó'},
         {Vk::A + 20, u'ú'}, {Vk::A + 13, u'ñ'}, {Vk::Digit0 + 1, u'¡'}, {Vk::Slash, u'¿'},
     };
     while (Down(Vk::Escape) || Down(Vk::F2)) {
         for (const auto& [key, accent] : Accents) {
             if (Down(key)) {
                 WaitForRelease(key);
-                program_.Output().TypeText(QStringLiteral("\b") + QChar(accent)); // Backspace erases the letter typed
+                program_.Output().TypeText(QStringLiteral("\b") +
+                                           QChar(accent)); // Backspace erases the letter typed
             }
         }
         platform_.Sleep(1);

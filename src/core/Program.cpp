@@ -2,8 +2,8 @@
 
 #include "core/ArrangeMainWindow.h"
 #include "core/CommandLine.h"
-#include "core/HoldSwitches.h"
 #include "core/HoldMenu.h"
+#include "core/HoldSwitches.h"
 #include "core/MainLoop.h"
 #include "core/ProgramDisplay.h"
 #include "core/SettingsLine.h"
@@ -43,7 +43,8 @@ bool Program::Start() {
     CreateWindowsAndSubsystems();
 
     const QString dictionaryText = folder_.ReadProgramFile(DictionaryFileName);
-    Dictionary = DictionaryConfig::Parse(dictionaryText, [this](const QString& path) { return folder_.Exists(path); });
+    Dictionary =
+        DictionaryConfig::Parse(dictionaryText, [this](const QString& path) { return folder_.Exists(path); });
 
     if (!LoadDatabaseFile()) {
         return false;
@@ -82,10 +83,21 @@ void Program::CreateWindowsAndSubsystems() {
     });
     panel_ = std::make_unique<frmPFDisp>(platform_, Setting);
     password_ = std::make_unique<frmPassword>(platform_);
-    holdSwitches_ = std::make_unique<HoldSwitches>(HoldSwitchContext{
-        Setting, ExpanderRunning, SettingsChanged, PickList5Password, *mainWindow_, *panel_, platform_,
-        [this] { return AskAccessCode(); }, [this](bool rebuildSettings) { return SaveDatabase(rebuildSettings); },
-        [this] { KeyMemory::ClearKeyMemory(platform_); }, {}, {}, {}, {}});
+    holdSwitches_ = std::make_unique<HoldSwitches>(
+        HoldSwitchContext{Setting,
+                          ExpanderRunning,
+                          SettingsChanged,
+                          PickList5Password,
+                          *mainWindow_,
+                          *panel_,
+                          platform_,
+                          [this] { return AskAccessCode(); },
+                          [this](bool rebuildSettings) { return SaveDatabase(rebuildSettings); },
+                          [this] { KeyMemory::ClearKeyMemory(platform_); },
+                          {},
+                          {},
+                          {},
+                          {}});
     holdSwitches_->RegisterHandlers(mainWindow_->Events());
     display_ = std::make_unique<ProgramDisplay>(*mainWindow_, *panel_);
     output_ = std::make_unique<KeystrokeOutput>(platform_, CapsLockOn);
@@ -103,8 +115,8 @@ void Program::CreateWindowsAndSubsystems() {
         return StoreShortForm(mode, expected, shortForm, expansion);
     };
     capture_ = std::make_unique<WordCapture>(
-        WordCapture::Context{platform_, *output_, Database, Setting, *display_, Counters, CapsLockOn, DefineMode,
-                             Dictionary.DictionaryAvailable, WindowTitle},
+        WordCapture::Context{platform_, *output_, Database, Setting, *display_, Counters, CapsLockOn,
+                             DefineMode, Dictionary.DictionaryAvailable, WindowTitle},
         std::move(hooks));
 }
 
@@ -117,12 +129,13 @@ bool Program::LoadDatabaseFile() {
 }
 
 void Program::ShowDatabaseError(const QString& problem) {
-    platform_.MsgBox(QStringLiteral("Zadeduza cannot start: its short-form database %1 is not usable.\n\n%2\n\n"
-                                    "The file has been left as it is. Put back a good copy (or remove the "
-                                    "folder's files to start again from the shipped database) and start "
-                                    "Zadeduza again.")
-                         .arg(folder_.FilePath(DatabaseFileName), problem),
-                     MsgButtons::Ok, MsgIcon::Critical, WindowTitle);
+    platform_.MsgBox(
+        QStringLiteral("Zadeduza cannot start: its short-form database %1 is not usable.\n\n%2\n\n"
+                       "The file has been left as it is. Put back a good copy (or remove the "
+                       "folder's files to start again from the shipped database) and start "
+                       "Zadeduza again.")
+            .arg(folder_.FilePath(DatabaseFileName), problem),
+        MsgButtons::Ok, MsgIcon::Critical, WindowTitle);
 }
 
 void Program::ApplySettingsToWindows() {
@@ -197,11 +210,13 @@ void Program::OfferSaveOnExit() {
     }
     bool rebuildSettings = false;
     const StartState now{Setting.CopyCtrlCToClips, ExpanderRunning, Setting.UseCalcSheet};
-    if (now.CopyCtrlCToClips != startState_.CopyCtrlCToClips || now.ExpanderRunning != startState_.ExpanderRunning ||
-        now.UseCalcSheet != startState_.UseCalcSheet || SettingsChanged) {
-        rebuildSettings = platform_.MsgBox(QStringLiteral("Save changes to settings made during this session?"),
-                                           MsgButtons::YesNo, MsgIcon::Question,
-                                           WindowTitle + QStringLiteral(": Save Changes?"), true) == MsgAnswer::Yes;
+    if (now.CopyCtrlCToClips != startState_.CopyCtrlCToClips ||
+        now.ExpanderRunning != startState_.ExpanderRunning || now.UseCalcSheet != startState_.UseCalcSheet ||
+        SettingsChanged) {
+        rebuildSettings =
+            platform_.MsgBox(QStringLiteral("Save changes to settings made during this session?"),
+                             MsgButtons::YesNo, MsgIcon::Question,
+                             WindowTitle + QStringLiteral(": Save Changes?"), true) == MsgAnswer::Yes;
     }
     if (Database.DatabaseChanged || rebuildSettings) {
         SaveDatabase(rebuildSettings);
@@ -209,8 +224,9 @@ void Program::OfferSaveOnExit() {
 }
 
 bool Program::SaveDatabase(bool rebuildSettings) {
-    const QString settingsLine = rebuildSettings && !Setting.PositionFromCommandLine ? BuildSettingsLine(Setting)
-                                                                                     : Database.SettingsLine;
+    const QString settingsLine = rebuildSettings && !Setting.PositionFromCommandLine
+                                     ? BuildSettingsLine(Setting)
+                                     : Database.SettingsLine;
     DatabaseFileOutcome outcome;
     while (!(outcome = ::SaveDatabase(Database, settingsLine, folder_)).Ok) {
         const MsgAnswer answer = platform_.MsgBox(

@@ -37,7 +37,8 @@ bool Seed(const QString& folderPath, const QString& shippedPath, QString* error)
     QFile::setPermissions(folderPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QDir shipped(shippedPath);
     if (shippedPath.isEmpty() || !shipped.exists()) {
-        *error = QStringLiteral("The program's shipped files were not found (looked in \"%1\").").arg(shippedPath);
+        *error =
+            QStringLiteral("The program's shipped files were not found (looked in \"%1\").").arg(shippedPath);
         return false;
     }
     ProgramFolder target(folderPath);

@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Zadeduza"));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const QString folderPath = arguments.FolderPath.isEmpty() ? ProgramFolderSetup::DefaultPath() : arguments.FolderPath;
+    const QString folderPath =
+        arguments.FolderPath.isEmpty() ? ProgramFolderSetup::DefaultPath() : arguments.FolderPath;
     QString error;
     if (!ProgramFolderSetup::Seed(folderPath, ProgramFolderSetup::ShippedDataPath(), &error)) {
         Complain(error);

@@ -29,11 +29,11 @@ private:
 // What the word capture leaves to the rest of the program: the hotkeys served in the middle of its
 // classification, and the features around it. An unset hook does nothing.
 struct WordCaptureHooks {
-    std::function<void()> CopyHotkeys;       // Ctrl + C / Ctrl + X are down
-    std::function<void()> PastePlainHotkey;  // looks for Ctrl + Shift + V
-    std::function<void()> AccentKeys;        // Esc or F2 is held
-    std::function<void()> RepeatPick;        // F8
-    std::function<void()> WindowCopy;        // F6 while the main window is minimised
+    std::function<void()> CopyHotkeys;      // Ctrl + C / Ctrl + X are down
+    std::function<void()> PastePlainHotkey; // looks for Ctrl + Shift + V
+    std::function<void()> AccentKeys;       // Esc or F2 is held
+    std::function<void()> RepeatPick;       // F8
+    std::function<void()> WindowCopy;       // F6 while the main window is minimised
     std::function<void(const QString&)> LookUpInDictionary;
     // Ctrl + the quote key / Ctrl + Space at a word end; true when it typed its spaces.
     std::function<bool()> CtrlSpaces;

@@ -90,7 +90,8 @@ void WordCapture::ProcessCharacter(const PassKeys& keys) {
         NoExpansion();
         return;
     }
-    if (KeyText == u"d" && !ctx_.Setting.AllLowerCase && (ShiftDown || (ctx_.Setting.AutoCaps && SentenceStart))) {
+    if (KeyText == u"d" && !ctx_.Setting.AllLowerCase &&
+        (ShiftDown || (ctx_.Setting.AutoCaps && SentenceStart))) {
         CapitalAnd = true;
     }
     SentenceStart = false;
@@ -261,7 +262,8 @@ void WordCapture::ShowExpansion(const QString& shownWord, const QString& remaind
 
 void WordCapture::ShowInPlace(const QString& remainder) {
     const bool lowerCase = ctx_.CapsLockOn || ctx_.Setting.AllLowerCase;
-    const QString inPlace = ReplaceMarks(remainder, BackQuote, QStringLiteral("\r"), MarkMode::Display, lowerCase);
+    const QString inPlace =
+        ReplaceMarks(remainder, BackQuote, QStringLiteral("\r"), MarkMode::Display, lowerCase);
     ctx_.Desktop.ProcessEvents();
     ReleaseShift();
     InPlaceCount = static_cast<int>(inPlace.size());

@@ -80,7 +80,9 @@ WordCapture::Stage WordCapture::ClassifyWordEndKeys(const PassKeys& keys, bool s
         bool CharacterWithShift;
     };
     static constexpr PunctuationKey Punctuation[] = {
-        {Vk::Period, u".", u">", true},  {Vk::Comma, u",", u"<", true},      {Vk::Slash, u"/", u"?", false},
+        {Vk::Period, u".", u">", true},
+        {Vk::Comma, u",", u"<", true},
+        {Vk::Slash, u"/", u"?", false},
         {Vk::Backslash, u"\\", u"|", false},
     };
     if (keys.Pressed(Vk::Quote)) {
@@ -123,7 +125,9 @@ WordCapture::Stage WordCapture::ClassifyWordEndKeys(const PassKeys& keys, bool s
     }
     if (keys.Pressed(Vk::RightBracket)) {
         SetKey(Vk::RightBracket, {});
-        AddSuffix(shift ? QStringLiteral("ing") : PendingText.endsWith(u'e') ? QStringLiteral("d") : QStringLiteral("ed"));
+        AddSuffix(shift                        ? QStringLiteral("ing")
+                  : PendingText.endsWith(u'e') ? QStringLiteral("d")
+                                               : QStringLiteral("ed"));
         ctx_.Desktop.keybd_event(Vk::RightBracket, true);
         AskOnce(Vk::RightBracket);
         return Stage::WordEnd;
@@ -156,7 +160,8 @@ WordCapture::Stage WordCapture::ClassifyEditingKeys(const PassKeys& keys, bool s
     if (ctx_.Desktop.GetAsyncKeyState(Vk::F8) != 0 && hooks_.RepeatPick) {
         hooks_.RepeatPick();
     }
-    for (const auto& [key, text] : {std::pair{Vk::Back, QStringLiteral("\b")}, std::pair{Vk::Delete, QString()}}) {
+    for (const auto& [key, text] :
+         {std::pair{Vk::Back, QStringLiteral("\b")}, std::pair{Vk::Delete, QString()}}) {
         if (keys.Pressed(key)) {
             SetKey(key, text);
             KeyState = keys[key];

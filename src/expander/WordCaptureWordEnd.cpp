@@ -83,8 +83,10 @@ bool WordCapture::TypeExpansion(const PassKeys& keys) {
         }
         InPlaceCount = 0;
     } else {
-        PendingText = ReplaceMarks(PendingText, QStringLiteral("`"), QStringLiteral("\r"), MarkMode::Typing, lowerCase);
-        PendingText = ReplaceMarks(PendingText, QStringLiteral("///"), QStringLiteral("\t"), MarkMode::Typing, lowerCase);
+        PendingText =
+            ReplaceMarks(PendingText, QStringLiteral("`"), QStringLiteral("\r"), MarkMode::Typing, lowerCase);
+        PendingText = ReplaceMarks(PendingText, QStringLiteral("///"), QStringLiteral("\t"), MarkMode::Typing,
+                                   lowerCase);
         if (KeyCode == Vk::F6 && PendingText.startsWith(u'\b')) {
             // F6 ends the word without a character of its own: nothing stands to be erased for it.
             PendingText.remove(0, 1);
@@ -142,8 +144,8 @@ void WordCapture::ActivateUsedEntry() {
         return;
     }
     if (ctx_.Database.MarkActivated(WordLetter, ActivationPos)) {
-        ActivatedThisSession += TypedWord + u'\t' + ResolveBackspaces(TypedWord + ActivationRemainder) +
-                                QStringLiteral("\r\n");
+        ActivatedThisSession +=
+            TypedWord + u'\t' + ResolveBackspaces(TypedWord + ActivationRemainder) + QStringLiteral("\r\n");
     }
     ActivationPos = 0;
 }

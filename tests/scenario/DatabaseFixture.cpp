@@ -7,8 +7,9 @@
 #include <algorithm>
 
 QByteArray FixtureSettingsLine(const std::map<int, QByteArray>& fields) {
-    QList<QByteArray> values = QByteArray("0 0 0 16748688 440 100 6930 4065 11073791 1 0 0 0 0 0 0 0 0 0 0 3986939 x 1 0")
-                                   .split(' ');
+    QList<QByteArray> values =
+        QByteArray("0 0 0 16748688 440 100 6930 4065 11073791 1 0 0 0 0 0 0 0 0 0 0 3986939 x 1 0")
+            .split(' ');
     values[21] = ""; // field 22, the decimal places, is empty
     for (const auto& [field, value] : fields) {
         values[field - 1] = value;
@@ -27,14 +28,16 @@ QByteArray FixtureDatabase(const QByteArray& settingsLine, const std::vector<Fix
             if (entry.ShortForm[0] != letter) {
                 continue;
             }
-            const QString stored = entry.Expansion.startsWith(entry.ShortForm)
-                                       ? entry.Expansion
-                                       : entry.ShortForm + QString(entry.ShortForm.size(), QChar(0xA1)) + entry.Expansion;
+            const QString stored =
+                entry.Expansion.startsWith(entry.ShortForm)
+                    ? entry.Expansion
+                    : entry.ShortForm + QString(entry.ShortForm.size(), QChar(0xA1)) + entry.Expansion;
             text += QStringLiteral("\r\n") + entry.ShortForm + u'\t' + stored + entry.Marker;
             any = true;
         }
         if (!any) {
-            text += QStringLiteral("\r\n") + QChar(letter) + QStringLiteral("z\t") + QChar(letter) + QStringLiteral("zure");
+            text += QStringLiteral("\r\n") + QChar(letter) + QStringLiteral("z\t") + QChar(letter) +
+                    QStringLiteral("zure");
         }
     }
     return TextCodec::Encode(text + QStringLiteral("\r\n"));

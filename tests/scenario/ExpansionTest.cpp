@@ -12,9 +12,9 @@
 namespace {
 
 const std::vector<FixtureEntry> Entries = {
-    {"ab", "about", ""},   {"abt", "about", ""}, {"d", "and", ""},     {"g", "go", ""},
-    {"rt", "rate", ""},    {"th", "the", ""},    {"wdr", "wonder", ""}, {"frm", "from", "·"},
-    {"frmt", "format", ""},
+    {"ab", "about", ""},   {"abt", "about", ""}, {"d", "and", ""},
+    {"g", "go", ""},       {"rt", "rate", ""},   {"th", "the", ""},
+    {"wdr", "wonder", ""}, {"frm", "from", "·"}, {"frmt", "format", ""},
 };
 
 // Field 16 is 10 x the vocabulary level; field 19 bit 1 turns the display in place off; field 20
@@ -48,16 +48,16 @@ TEST_P(Expansion, ShortFormsBecomeTheirExpansionsAtAWordEnd) {
         const char* typed;
         const char* shows;
     } cases[] = {
-        {"ab ", "about "},            // the remainder continues the typed letters
-        {"abt ", "about "},           // the typed letters are erased first
+        {"ab ", "about "},  // the remainder continues the typed letters
+        {"abt ", "about "}, // the typed letters are erased first
         {"ab, abt.", "about, about."},
         {"wdr\t", "wonder\t"},
-        {"abx ", "abx "},             // no such short form
-        {"ab1 ", "ab1 "},             // a digit drops the pending expansion
-        {"e.g ", "e.g "},             // the letters after a period belong to the same word
+        {"abx ", "abx "}, // no such short form
+        {"ab1 ", "ab1 "}, // a digit drops the pending expansion
+        {"e.g ", "e.g "}, // the letters after a period belong to the same word
         {"g ", "go "},
-        {"ab\\", "about"},            // the backslash expands and leaves nothing of its own
-        {"ab`", "ab"},                // the back-quote refuses and is erased
+        {"ab\\", "about"}, // the backslash expands and leaves nothing of its own
+        {"ab`", "ab"},     // the back-quote refuses and is erased
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -74,8 +74,9 @@ TEST_P(Expansion, SuffixKeysAddToTheExpansion) {
         bool shift;
         const char* shows;
     } cases[] = {
-        {Vk::RightBracket, false, "rated"}, {Vk::RightBracket, true, "rating"}, {Vk::LeftBracket, false, "rates"},
-        {Vk::LeftBracket, true, "rateness"}, {Vk::Equals, false, "rately"},       {Vk::Equals, true, "ratement"},
+        {Vk::RightBracket, false, "rated"}, {Vk::RightBracket, true, "rating"},
+        {Vk::LeftBracket, false, "rates"},  {Vk::LeftBracket, true, "rateness"},
+        {Vk::Equals, false, "rately"},      {Vk::Equals, true, "ratement"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shows);

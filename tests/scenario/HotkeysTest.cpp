@@ -59,8 +59,8 @@ TEST(Hotkeys, NothingHappensForHotkeysWithNothingToDo) {
     harness.WriteFile("DOrArure.dta", FixtureDatabase(Line(), Entries));
     ASSERT_TRUE(harness.Start());
 
-    harness.Tap(Vk::F8);                           // no pick-list entry typed yet
-    harness.Chord({Vk::Control, Vk::Space});       // no spaces configured for Ctrl + Space
+    harness.Tap(Vk::F8);                     // no pick-list entry typed yet
+    harness.Chord({Vk::Control, Vk::Space}); // no spaces configured for Ctrl + Space
     harness.Type(QStringLiteral("abt "));
 
     EXPECT_EQ(harness.EditorText(), QStringLiteral("about "));

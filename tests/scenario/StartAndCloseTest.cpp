@@ -8,16 +8,16 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QMenu>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMenu>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QByteArray SettingsLine =
-    "0 0 0 16748688 440 100 6930 4065 11073791 1 0 0 0 0 0 0 0 0 0 0 3986939  1 0 Owner -- 00 ZadeduzaLinuxEnd1";
+const QByteArray SettingsLine = "0 0 0 16748688 440 100 6930 4065 11073791 1 0 0 0 0 0 0 0 0 0 0 3986939  1 "
+                                "0 Owner -- 00 ZadeduzaLinuxEnd1";
 
 // A database with one entry in each letter group: "az" for "azure", "bz" for "bzbz"...
 QByteArray Database(const QByteArray& settingsLine = SettingsLine, const QByteArray& extraEntryForA = {}) {
@@ -31,7 +31,9 @@ QByteArray Database(const QByteArray& settingsLine = SettingsLine, const QByteAr
     return text + "\r\n";
 }
 
-bool Contains(const QByteArray& haystack, const char* needle) { return haystack.contains(needle); }
+bool Contains(const QByteArray& haystack, const char* needle) {
+    return haystack.contains(needle);
+}
 
 } // namespace
 
@@ -57,7 +59,9 @@ TEST(StartAndClose, AnswerAtExitDecidesWhetherTheSettingsLineIsRebuilt) {
         harness.WriteFile("DOrArure.dta", Database());
         ASSERT_TRUE(harness.Start());
 
-        EXPECT_TRUE(harness.App->StoreShortForm(StoreMode::N, {}, QStringLiteral(" QZ "), QStringLiteral("quiz")).Changed);
+        EXPECT_TRUE(
+            harness.App->StoreShortForm(StoreMode::N, {}, QStringLiteral(" QZ "), QStringLiteral("quiz"))
+                .Changed);
         harness.App->Setting.LookAhead = true;
         harness.App->SettingsChanged = true;
         harness.Desktop.Questions().AnswerMessageBox(answer);
@@ -142,13 +146,17 @@ TEST(StartAndClose, UnusableDatabaseIsReportedAndLeftAlone) {
 }
 
 TEST(StartAndClose, OldEntriesAreConvertedAndSavedOnceAtStart) {
-    const QByteArray oldLine = "0 0 0 16748688 440 100 6930 4065 11073791 1 0 0 0 0 0 0 0 0 0 0 3986939  1 0 Owner";
+    const QByteArray oldLine =
+        "0 0 0 16748688 440 100 6930 4065 11073791 1 0 0 0 0 0 0 0 0 0 0 3986939  1 0 Owner";
     ProgramHarness harness;
-    harness.WriteFile("DOrArure.dta", Database(oldLine, "\r\nabt\t\xA1\xA1\xA1" "about"));
+    harness.WriteFile("DOrArure.dta", Database(oldLine, "\r\nabt\t\xA1\xA1\xA1"
+                                                        "about"));
     ASSERT_TRUE(harness.Start());
 
     const QByteArray saved = harness.ReadFile("DOrArure.dta");
-    EXPECT_TRUE(Contains(saved, "\r\nabt\tabt\xA1\xA1\xA1" "about\r\n")) << saved.toStdString();
+    EXPECT_TRUE(Contains(saved, "\r\nabt\tabt\xA1\xA1\xA1"
+                                "about\r\n"))
+        << saved.toStdString();
     EXPECT_TRUE(Contains(saved.left(saved.indexOf('\r')), "ZadeduzaLinuxEnd1"));
     EXPECT_EQ(harness.App->Database.FindShortForm(u"abt", u'a').Remainder, QStringLiteral("¡¡¡about"));
 }
@@ -188,8 +196,8 @@ TEST(StartAndClose, CommandLineRectanglePlacesTheWindow) {
 }
 
 TEST(StartAndClose, SecondStartAsksTheFirstToRestoreItsWindow) {
-    const QString key = SingleInstance::SocketName(QStringLiteral("/tmp/zadeduza-instance-test-%1")
-                                                       .arg(QCoreApplication::applicationPid()));
+    const QString key = SingleInstance::SocketName(
+        QStringLiteral("/tmp/zadeduza-instance-test-%1").arg(QCoreApplication::applicationPid()));
     SingleInstance first(key);
     ASSERT_FALSE(first.AnotherIsRunning());
     int restores = 0;

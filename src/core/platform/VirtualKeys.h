@@ -71,7 +71,9 @@ constexpr int Oem102 = 226;       // the extra key beside left Shift on 102-key 
 
 constexpr int Count = 256; // key codes are 0 .. 255
 
-inline constexpr bool IsLetter(int vk) { return vk >= A && vk <= Z; }
+inline constexpr bool IsLetter(int vk) {
+    return vk >= A && vk <= Z;
+}
 
 // The generic key (Shift, Control, Menu) that a left or right modifier also counts as; 0 for other keys.
 inline constexpr int GenericModifierOf(int vk) {
@@ -89,7 +91,9 @@ inline constexpr int GenericModifierOf(int vk) {
         return 0;
     }
 }
-inline constexpr bool IsDigit(int vk) { return vk >= Digit0 && vk <= Digit0 + 9; }
+inline constexpr bool IsDigit(int vk) {
+    return vk >= Digit0 && vk <= Digit0 + 9;
+}
 } // namespace Vk
 
 // Bits of the value VkKeyScanA gives: the low byte is the key, these say which modifiers type the character.
