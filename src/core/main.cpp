@@ -43,6 +43,11 @@ int main(int argc, char** argv) {
         std::fputs(NoDisplayHelp, stderr);
         return 1;
     }
+    if (!X11Platform::DisplayReachable()) {
+        Complain(QStringLiteral("the X display \"%1\" does not answer. Is the desktop (or Xvfb) running there?")
+                     .arg(qEnvironmentVariable("DISPLAY")));
+        return 1;
+    }
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zadeduza"));

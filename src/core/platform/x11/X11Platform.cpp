@@ -68,6 +68,10 @@ struct X11Platform::Parts {
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
+bool X11Platform::DisplayReachable() {
+    return x11::DisplayPtr(XOpenDisplay(nullptr)) != nullptr;
+}
+
 std::unique_ptr<X11Platform> X11Platform::Create(QString& failureReason) {
     if (qGuiApp == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) {
         failureReason = QStringLiteral("The program needs an X11 desktop (Qt's xcb platform).");

@@ -13,6 +13,9 @@ public:
     // run on xcb, the display cannot be opened, or it lacks the XTEST or XKEYBOARD extension. Without
     // XInput2 the key table falls back to keymap snapshots taken at each question.
     static std::unique_ptr<X11Platform> Create(QString& failureReason);
+    // True when the X display named by $DISPLAY accepts a connection; call before Qt starts, which
+    // aborts the process when it cannot connect.
+    static bool DisplayReachable();
     ~X11Platform() override;
 
     // Makes everything the server has handled so far (other clients' input included) visible to the
