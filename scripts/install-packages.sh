@@ -5,9 +5,9 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-qpa-plugins libx11-dev libxi-dev libxtst-dev
+    qt6-base-dev qt6-qpa-plugins libx11-dev libxi-dev libxtst-dev libxkbcommon-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb openbox xclip xdotool x11-utils xauth fonts-dejavu-core
+    xvfb openbox xclip xdotool x11-utils x11-xkb-utils xauth fonts-dejavu-core
 )
 
 missing=()
