@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "core/platform/x11/XProperty.h"
 #include "core/platform/x11/XResources.h"
 
 #include <X11/Xatom.h>
@@ -38,19 +39,10 @@ std::vector<unsigned long> LongProperty(Display* display, Window window, const c
 }
 
 QString WindowName(Display* display, Window window) {
-    Atom actualType = None;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
     const x11::ErrorHandlerGuard ignoreVanishedWindows;
-    XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024, False,
-                       XInternAtom(display, "UTF8_STRING", False), &actualType, &format, &items, &after,
-                       &data);
-    const x11::XFreePtr<unsigned char> owned(data);
-    return data != nullptr
-               ? QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(items))
-               : QString();
+    return x11::ReadText(*display, window, XInternAtom(display, "_NET_WM_NAME", False),
+                         XInternAtom(display, "UTF8_STRING", False))
+        .value_or(QString());
 }
 
 bool Viewable(Display* display, Window window) {
