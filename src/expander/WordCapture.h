@@ -119,6 +119,8 @@ private:
     void DropInPlaceText();
     void LookUpWord();
     void NoExpansion();
+    // Takes a shown expansion off the panel (leaving `panelLabel`) and out of the application.
+    void ClearShownExpansion(const QString& panelLabel);
     void PrepareExpansion(qsizetype entryEnd, QString remainder);
     bool EntryIsLastOrUnique(qsizetype entryEnd) const;
     void ShowExpansion(const QString& shownWord, const QString& remainder);

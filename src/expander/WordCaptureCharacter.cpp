@@ -147,29 +147,21 @@ void WordCapture::LookUpWord() {
         return;
     }
     ShownExpansion.clear();
-    if (ctx_.Setting.DisplayPanelMode) {
-        if (ctx_.Setting.PanelAutoHide) {
-            ctx_.Display.HidePanel();
-        } else {
-            ctx_.Display.SetPanelLabel(QStringLiteral(" "));
-        }
-        if (DisplayWidth > 11) {
-            SetPanelWidth(BasePanelWidth);
-        }
-    }
+    ClearShownExpansion(QStringLiteral(" "));
     SetCaption(ctx_.DefineMode ? QStringLiteral("Define Mode ") : ctx_.WindowTitle);
-    if (ctx_.Setting.DisplayInPlaceMode) {
-        DeleteForward(InPlaceCount);
-        InPlaceCount = 0;
-    }
 }
 
 void WordCapture::NoExpansion() {
+    ClearShownExpansion({});
+    SetCaption(ctx_.DefineMode ? QStringLiteral("Define Mode ") : ctx_.WindowTitle + QStringLiteral(" -"));
+}
+
+void WordCapture::ClearShownExpansion(const QString& panelLabel) {
     if (ctx_.Setting.DisplayPanelMode) {
         if (ctx_.Setting.PanelAutoHide) {
             ctx_.Display.HidePanel();
         } else {
-            ctx_.Display.SetPanelLabel({});
+            ctx_.Display.SetPanelLabel(panelLabel);
         }
         if (DisplayWidth > 11) {
             SetPanelWidth(BasePanelWidth);
@@ -179,7 +171,6 @@ void WordCapture::NoExpansion() {
         DeleteForward(InPlaceCount);
         InPlaceCount = 0;
     }
-    SetCaption(ctx_.DefineMode ? QStringLiteral("Define Mode ") : ctx_.WindowTitle + QStringLiteral(" -"));
 }
 
 bool WordCapture::EntryIsLastOrUnique(qsizetype entryEnd) const {
