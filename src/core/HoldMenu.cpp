@@ -7,11 +7,6 @@
 
 namespace {
 
-// Default colours of the three surfaces.
-constexpr int DefaultMainColour = 16748688;
-constexpr int DefaultPickColour = 11073791;
-constexpr int DefaultPanelColour = 3986939;
-
 void Set(QAction* item, bool checked) {
     if (item) {
         item->setChecked(checked);
@@ -48,9 +43,10 @@ void ShowStatisticsSwitches(frmZarozuv& window, const Settings& setting) {
 }
 
 void ShowAppearance(frmZarozuv& window, const Settings& setting) {
-    Set(window.mnuDefCol, setting.MainColour == DefaultMainColour);
-    Set(window.mnuDefPickColor, setting.PickColour == DefaultPickColour);
-    Set(window.mnuDefDispColor, setting.PanelColour == DefaultPanelColour);
+    const Settings defaults; // the colours an absent settings field gives
+    Set(window.mnuDefCol, setting.MainColour == defaults.MainColour);
+    Set(window.mnuDefPickColor, setting.PickColour == defaults.PickColour);
+    Set(window.mnuDefDispColor, setting.PanelColour == defaults.PanelColour);
     Set(window.mnuSmall, setting.MainFontSize == 8);
     Set(window.mnuMedium, setting.MainFontSize == 10);
     Set(window.mnuLarge, setting.MainFontSize == 12);
