@@ -30,6 +30,7 @@ std::optional<Tree> QueryTree(Display& display, Window window) {
 }
 
 constexpr long SourceIsPager = 2; // the request comes from a tool acting for the user
+constexpr std::chrono::milliseconds ActiveWindowKeptFor{250};
 
 } // namespace
 
@@ -53,9 +54,16 @@ bool DesktopWindows::WindowManagerPresent() {
 }
 
 Window DesktopWindows::Active() {
+    const auto now = std::chrono::steady_clock::now();
+    if (knownActive_ && now - knownSince_ < ActiveWindowKeptFor)
+        return *knownActive_;
+    knownActive_.reset();
     if (WindowManagerPresent()) {
-        if (const auto active = ReadWindowList(display_, root_, activeWindow_))
-            return active->empty() ? None : active->front();
+        if (const auto active = ReadWindowList(display_, root_, activeWindow_)) {
+            knownActive_ = active->empty() ? None : active->front();
+            knownSince_ = now;
+            return *knownActive_;
+        }
     }
     Window focus = None;
     int revertTo = 0;
@@ -63,6 +71,11 @@ Window DesktopWindows::Active() {
     if (focus == None || focus == PointerRoot || focus == root_)
         return None;
     return TopLevelOf(focus);
+}
+
+void DesktopWindows::RootPropertyChanged(Atom property) {
+    if (property == activeWindow_ || property == supportingWmCheck_)
+        knownActive_.reset();
 }
 
 // Walks up to the window that carries WM_STATE (the client), or down into a frame to find it.

@@ -7,6 +7,8 @@
 
 #include <X11/Xlib.h>
 
+#include <chrono>
+#include <optional>
 #include <vector>
 
 namespace x11 {
@@ -16,8 +18,12 @@ public:
     // Also asks for the root's property changes, so that a change of the active window wakes a wait.
     explicit DesktopWindows(Display& display);
 
-    // The top-level client window with the focus; None when none.
+    // The top-level client window with the focus; None when none. What the window manager says is
+    // kept until the root's property changes (or a quarter of a second passes), so that asking on
+    // every pass of the main loop costs no round trip.
     Window Active();
+    // A property of the root window changed (the events come through the keyboard watcher).
+    void RootPropertyChanged(Atom property);
     // Asks for a window to be raised and focused; false when the window does not exist. The change
     // takes effect when the window manager gets to it: wait for Active() to show it.
     bool RequestActivation(Window window);
@@ -33,6 +39,8 @@ private:
 
     Display& display_;
     Window root_;
+    std::optional<Window> knownActive_;
+    std::chrono::steady_clock::time_point knownSince_;
     Atom activeWindow_;
     Atom clientList_;
     Atom supportingWmCheck_;

@@ -121,9 +121,29 @@ void KeyboardWatcher::RebuildMap() {
     table_.Remap(map_);
 }
 
+void KeyboardWatcher::BeginSyntheticInput() {
+    if (!serverGrabbed_) {
+        XGrabServer(&display_);
+        serverGrabbed_ = true;
+    }
+    syntheticInputPending_ = true;
+}
+
+void KeyboardWatcher::EndSyntheticInput() {
+    if (!serverGrabbed_)
+        return;
+    serverGrabbed_ = false;
+    XUngrabServer(&display_);
+    XFlush(&display_);
+}
+
 void KeyboardWatcher::TakeInEvents() {
     if (syntheticInputPending_) {
         syntheticInputPending_ = false;
+        if (serverGrabbed_) {
+            serverGrabbed_ = false;
+            XUngrabServer(&display_);
+        }
         XSync(&display_, False);
     }
     while (XPending(&display_) > 0) {
@@ -133,6 +153,14 @@ void KeyboardWatcher::TakeInEvents() {
     }
     if (!UsesRawEvents())
         CompareKeymap();
+}
+
+void KeyboardWatcher::TakeInQueuedEvents() {
+    while (XEventsQueued(&display_, QueuedAlready) > 0) {
+        XEvent event;
+        XNextEvent(&display_, &event);
+        HandleEvent(event);
+    }
 }
 
 void KeyboardWatcher::SyncAndTakeInEvents() {
@@ -154,6 +182,8 @@ void KeyboardWatcher::HandleEvent(XEvent& event) {
         XRefreshKeyboardMapping(&event.xmapping);
         if (event.xmapping.request == MappingKeyboard)
             RebuildMap();
+    } else if (event.type == PropertyNotify && rootPropertyChanged_) {
+        rootPropertyChanged_(event.xproperty.atom);
     }
 }
 

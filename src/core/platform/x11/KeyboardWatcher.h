@@ -12,6 +12,7 @@
 
 #include <X11/Xlib.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -22,16 +23,28 @@ public:
     // Needs the XKB extension on the display (checked by the caller); uses XInput2 when there.
     explicit KeyboardWatcher(Display& display);
 
-    // The program sent synthetic input: the next TakeInEvents first waits until the server has
-    // handled it, so that its raw events are in the table before any key is asked about.
-    void MarkSyntheticInputSent() { syntheticInputPending_ = true; }
+    // The program is about to send synthetic input. The first of a run grabs the server, so that no
+    // other client's input lands between the program's keys; the run stays in the output buffer
+    // until EndSyntheticInput (or the next TakeInEvents) releases the grab and sends it in one go.
+    // The next TakeInEvents then waits until the server has handled it, so that its raw events are
+    // in the table before any key is asked about.
+    void BeginSyntheticInput();
+    // Ends a run of synthetic input: releases the grab and sends the run. No round trip.
+    void EndSyntheticInput();
     // Handles every X event that has arrived, without blocking (after a sync when input is pending).
     void TakeInEvents();
+    // Handles the events already read from the connection; no round trip, and a run of synthetic
+    // input stays open.
+    void TakeInQueuedEvents();
     // True when a key or button event was taken in since the last call: an idle wait must not
     // block then, since that event no longer makes the connection readable.
     bool InputSinceLastAsked() { return std::exchange(inputTakenIn_, false); }
     // Waits until the server has handled everything sent so far, then takes in what it reported.
     void SyncAndTakeInEvents();
+
+    // Called with the atom of each property of the root window that changes (when someone asked
+    // for those changes on this connection).
+    void OnRootPropertyChange(std::function<void(Atom)> handler) { rootPropertyChanged_ = std::move(handler); }
 
     short Ask(int virtualKey);
     bool IsDown(int virtualKey) const { return table_.IsDown(virtualKey); }
@@ -56,9 +69,11 @@ private:
     int group_ = 0;
     bool capsLocked_ = false;
     bool syntheticInputPending_ = false;
+    bool serverGrabbed_ = false;
     KeyboardMap map_;
     KeyTable table_;
     std::unique_ptr<QSocketNotifier> notifier_;
+    std::function<void(Atom)> rootPropertyChanged_;
 };
 
 } // namespace x11

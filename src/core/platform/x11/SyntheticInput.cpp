@@ -44,14 +44,14 @@ void SyntheticInput::Key(int virtualKey, bool keyUp) {
     const int keycode = watcher_.Map().KeycodeOfVirtualKey(virtualKey);
     if (keycode == 0)
         return;
+    watcher_.BeginSyntheticInput();
     XTestFakeKeyEvent(&display_, static_cast<unsigned int>(keycode), keyUp ? False : True, CurrentTime);
-    Sent();
 }
 
 void SyntheticInput::Button(MouseAction action) {
     const ButtonEvent event = ButtonEventOf(action);
+    watcher_.BeginSyntheticInput();
     XTestFakeButtonEvent(&display_, event.Button, event.Press ? True : False, CurrentTime);
-    Sent();
 }
 
 bool SyntheticInput::MovePointer(int x, int y) {
@@ -59,10 +59,8 @@ bool SyntheticInput::MovePointer(int x, int y) {
     const int screen = DefaultScreen(&display_);
     x = std::clamp(x, 0, DisplayWidth(&display_, screen) - 1);
     y = std::clamp(y, 0, DisplayHeight(&display_, screen) - 1);
-    if (XTestFakeMotionEvent(&display_, screen, x, y, CurrentTime) == 0)
-        return false;
-    Sent();
-    return true;
+    watcher_.BeginSyntheticInput();
+    return XTestFakeMotionEvent(&display_, screen, x, y, CurrentTime) != 0;
 }
 
 QPoint SyntheticInput::PointerPosition() {
@@ -77,11 +75,6 @@ QPoint SyntheticInput::PointerPosition() {
                        &windowY, &mask))
         return {0, 0};
     return {rootX, rootY};
-}
-
-void SyntheticInput::Sent() {
-    XFlush(&display_);
-    watcher_.MarkSyntheticInputSent();
 }
 
 } // namespace x11

@@ -1,7 +1,8 @@
 #pragma once
 
 // Synthetic keys and pointer through XTest, sent on the watcher's own connection so that the watcher
-// can take in the raw events they cause before it answers the next key-state question.
+// can take in the raw events they cause before it answers the next key-state question. Events are
+// sent in runs under a server grab (see KeyboardWatcher::BeginSyntheticInput).
 
 #include "core/platform/Platform.h"
 
@@ -27,8 +28,6 @@ public:
     QPoint PointerPosition();
 
 private:
-    void Sent();
-
     Display& display_;
     KeyboardWatcher& watcher_;
 };

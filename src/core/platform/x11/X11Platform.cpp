@@ -96,6 +96,8 @@ std::unique_ptr<X11Platform> X11Platform::Create(QString& failureReason) {
     parts->watcher = std::make_unique<x11::KeyboardWatcher>(display);
     parts->input = std::make_unique<x11::SyntheticInput>(display, *parts->watcher);
     parts->windows = std::make_unique<x11::DesktopWindows>(display);
+    parts->watcher->OnRootPropertyChange(
+        [windows = parts->windows.get()](Atom property) { windows->RootPropertyChanged(property); });
     parts->wakeUp.setSingleShot(true);
     return std::make_unique<X11Platform>(ConstructionKey{}, std::move(parts));
 }
@@ -106,6 +108,10 @@ X11Platform::~X11Platform() = default;
 
 void X11Platform::SyncWithServer() {
     parts_->watcher->SyncAndTakeInEvents();
+}
+
+void X11Platform::EndInputRun() {
+    parts_->watcher->EndSyntheticInput();
 }
 
 bool X11Platform::UsesRawKeyEvents() const {
@@ -130,7 +136,8 @@ void X11Platform::keybd_event(int virtualKey, bool keyUp) {
 }
 
 short X11Platform::VkKeyScanA(QChar character) {
-    parts_->watcher->TakeInEvents();
+    // A layout change already read is applied; no round trip, so a run of keys stays in one piece.
+    parts_->watcher->TakeInQueuedEvents();
     const char32_t code = character == QLatin1Char('\n') ? U'\r' : character.unicode();
     const auto stroke = parts_->watcher->Map().StrokeForCharacter(code);
     if (!stroke)
@@ -155,10 +162,12 @@ QPoint X11Platform::GetCursorPos() {
 // --- Windows -----------------------------------------------------------------------------------------
 
 WindowHandle X11Platform::GetForegroundWindow() {
+    parts_->watcher->TakeInQueuedEvents(); // a change of the active window already read counts
     return parts_->windows->Active();
 }
 
 bool X11Platform::SetForegroundWindow(WindowHandle window) {
+    EndInputRun();
     const auto xWindow = static_cast<Window>(window);
     if (!parts_->windows->RequestActivation(xWindow))
         return false;
@@ -174,6 +183,7 @@ bool X11Platform::SetForegroundWindow(WindowHandle window) {
 }
 
 void X11Platform::SetWindowTopmost(QWidget& window) {
+    EndInputRun();
     window.setAttribute(Qt::WA_ShowWithoutActivating, true);
     if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         return;
@@ -188,6 +198,7 @@ WindowHandle X11Platform::HandleOfWindow(QWidget& window) {
 }
 
 bool X11Platform::ActivateApplication(const QString& title) {
+    EndInputRun();
     const Window window = parts_->windows->FindByTitle(title);
     return window != None && SetForegroundWindow(window);
 }
@@ -195,16 +206,19 @@ bool X11Platform::ActivateApplication(const QString& title) {
 // --- Time --------------------------------------------------------------------------------------------
 
 void X11Platform::Sleep(int milliseconds) {
+    EndInputRun();
     if (milliseconds > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 void X11Platform::ProcessEvents() {
+    EndInputRun();
     QCoreApplication::processEvents();
     parts_->watcher->TakeInEvents();
 }
 
 void X11Platform::WaitForEvents(int milliseconds) {
+    EndInputRun();
     // A key that arrived since the last wait has already been read from the connection: waiting for
     // the connection to become readable again would sit on it until the next event or the timeout.
     parts_->watcher->TakeInEvents();
@@ -259,18 +273,23 @@ int X11Platform::ScreenHeightTwips() {
 // --- Clipboard ---------------------------------------------------------------------------------------
 
 QString X11Platform::GetClipboardText() {
+    EndInputRun();
     return x11::ClipboardText();
 }
 bool X11Platform::ClearClipboard() {
+    EndInputRun();
     return x11::ClearClipboard();
 }
 bool X11Platform::SetClipboardText(const QString& text) {
+    EndInputRun();
     return x11::SetClipboardText(text);
 }
 ClipboardSnapshot X11Platform::SaveClipboard() {
+    EndInputRun();
     return x11::SaveClipboard();
 }
 bool X11Platform::RestoreClipboard(const ClipboardSnapshot& snapshot) {
+    EndInputRun();
     return x11::RestoreClipboard(snapshot);
 }
 
@@ -278,28 +297,35 @@ bool X11Platform::RestoreClipboard(const ClipboardSnapshot& snapshot) {
 
 MsgAnswer X11Platform::MsgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon, const QString& title,
                               bool systemModal) {
+    EndInputRun();
     return x11::AskMessageBox(prompt, buttons, icon, title, systemModal);
 }
 
 std::optional<QString> X11Platform::InputBox(const QString& prompt, const QString& title,
                                              const QString& defaultText) {
+    EndInputRun();
     return x11::AskText(prompt, title, defaultText);
 }
 
 QString X11Platform::GetOpenFileName(const FileDialogRequest& request) {
+    EndInputRun();
     return x11::AskOpenFileName(request);
 }
 QString X11Platform::GetSaveFileName(const FileDialogRequest& request) {
+    EndInputRun();
     return x11::AskSaveFileName(request);
 }
 void X11Platform::Beep() {
+    EndInputRun();
     x11::Beep();
 }
 
 bool X11Platform::StartProgram(const QString& program, const QStringList& arguments) {
+    EndInputRun();
     return x11::StartProgram(program, arguments);
 }
 
 bool X11Platform::OpenHelpFile(const QString& path) {
+    EndInputRun();
     return x11::OpenDocument(path);
 }

@@ -79,6 +79,10 @@ public:
 
 private:
     void WaitForServerEvents(int milliseconds);
+    // Sends a run of synthetic input and releases its server grab: every operation that may wait
+    // for another client (Qt's own connection, the window manager, a clipboard owner) or for time
+    // calls it first, so the grab never outlasts the run of keys it keeps together.
+    void EndInputRun();
 
     std::unique_ptr<Parts> parts_;
 };
