@@ -53,10 +53,8 @@ void KeystrokeOutput::TypeText(const QString& text) {
     ++typingDepth_;
     ClipboardUse clipboard;
     TypeCharacters(text, clipboard);
-    ForgetTypedKeys();
-    for (int key = Vk::A; key <= Vk::Z; ++key) {
-        platform_.GetAsyncKeyState(key);
-    }
+    // The desktop never takes the program's own keys for the user's, so nothing is asked about
+    // here: asking would drop a key the user pressed while the text went out.
     platform_.ProcessEvents();
     if (clipboard.Used) {
         RestoreClipboard(clipboard);
@@ -75,7 +73,6 @@ void KeystrokeOutput::TypeCharacters(const QString& text, ClipboardUse& clipboar
                 continue;
             }
             if (text[index + 3] == u'}' && !IsCalcSheet) {
-                ForgetTypedKeys();
                 PlayMacroCode(text[index + 1], text[index + 2]);
                 index += 4;
                 continue;
@@ -98,7 +95,6 @@ void KeystrokeOutput::TypeCharacter(const QString& character, ClipboardUse& clip
         return;
     }
     if (code < 0) {
-        ForgetTypedKeys();
         PasteThroughClipboard(character, clipboard);
         return;
     }
@@ -106,11 +102,9 @@ void KeystrokeOutput::TypeCharacter(const QString& character, ClipboardUse& clip
     if (scan >= 0 && (scan & (ShiftState::Control | ShiftState::Alt)) == 0) {
         TypeKey(scan);
     } else if (scan < 0 && code == ThreeSpacesCode) {
-        ForgetTypedKeys();
         TypeText(QStringLiteral("   "));
     } else {
         // No key types it, or only with Ctrl or AltGr, which a press with Shift would not reproduce.
-        ForgetTypedKeys();
         PasteThroughClipboard(character, clipboard);
     }
 }
@@ -126,25 +120,6 @@ void KeystrokeOutput::TypeKey(short keyScan) {
     if (shift) {
         KeyUp(Vk::Shift);
     }
-    ForgetLater(key);
-    ForgetLater(Vk::Shift);
-}
-
-void KeystrokeOutput::ForgetLater(int virtualKey) {
-    if (std::find(keysToForget_.begin(), keysToForget_.end(), virtualKey) == keysToForget_.end()) {
-        keysToForget_.push_back(virtualKey);
-    }
-}
-
-void KeystrokeOutput::ForgetTypedKeys() {
-    if (keysToForget_.empty()) {
-        return;
-    }
-    for (const int key : keysToForget_) {
-        platform_.GetAsyncKeyState(key);
-    }
-    keysToForget_.clear();
-    platform_.ProcessEvents();
 }
 
 void KeystrokeOutput::ForgetKeys(std::initializer_list<int> virtualKeys) {

@@ -65,10 +65,6 @@ private:
     void TypeCharacter(const QString& character, ClipboardUse& clipboard);
     void TypeKey(short keyScan);
     void ReleaseKeysLeftDown();
-    // The keys just typed are asked about (forgotten) together, after one round trip to the
-    // desktop, rather than one round trip a key: a run of characters reaches the target quickly.
-    void ForgetLater(int virtualKey);
-    void ForgetTypedKeys();
     void ForgetKeys(std::initializer_list<int> virtualKeys);
 
     // --- Synthetic keys, with the record of what the program holds down ---
@@ -97,7 +93,6 @@ private:
 
     Platform& platform_;
     bool& capsLockOn_;
-    std::vector<int> keysToForget_;
     int typingDepth_ = 0;    // nested TypeText calls under way
     std::set<int> keysDown_; // keys the program pressed and has not released
     std::set<int> keysHeld_; // of those, the ones a text holds down on purpose ("{^+}")

@@ -82,18 +82,15 @@ TEST_F(KeyStateTest, CapsLockStateFollowsTheLockAndTheKey) {
     EXPECT_EQ(Platform().GetKeyState(Vk::Capital), 0) << "the lock goes off as the key comes up";
 }
 
-TEST_F(KeyStateTest, TypedTextArrivesExactlyAndTheProgramsOwnPressesAreForgottenAfterOneQuestion) {
+TEST_F(KeyStateTest, TypedTextArrivesExactlyAndTheProgramsOwnKeysAreNeverTakenForPresses) {
     TargetApp target(QStringLiteral("Typing target"), Pump());
     ASSERT_TRUE(target.WaitUntilActive());
     ASSERT_TRUE(WaitFor([&] { return Platform().GetForegroundWindow() == target.Window(); }, Pump()));
 
     const QString text = QStringLiteral("Hello, World! 123 ;'[]\"{}");
     const std::set<int> keysUsed = TypeText(Platform(), text);
-    for (const int key : keysUsed) {
-        EXPECT_EQ(Platform().GetAsyncKeyState(key), PressedOnly) << "key " << key;
+    for (const int key : keysUsed)
         EXPECT_EQ(Platform().GetAsyncKeyState(key), Up) << "key " << key;
-    }
-    EXPECT_EQ(Platform().GetAsyncKeyState('Q'), Up) << "a key not typed";
     ASSERT_TRUE(target.WaitUntil([&](const TargetState& state) { return state.Text == text; }))
         << "the target shows \"" << target.State().Text.toStdString() << "\"";
 }

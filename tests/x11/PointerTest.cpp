@@ -25,8 +25,7 @@ TEST_F(PointerTest, AClickLandsWhereThePointerWasPut) {
 
     // The window manager holds the pointer on a click into a window until it has dealt with the focus,
     // so the release reaches the table when the server lets it through.
-    EXPECT_EQ(Platform().GetAsyncKeyState(Vk::LeftButton) & 1, 1)
-        << "the program's own click is in the table";
+    EXPECT_EQ(Platform().GetAsyncKeyState(Vk::LeftButton) & 1, 0) << "the program's own click is no press";
     EXPECT_TRUE(WaitFor([&] { return Platform().GetAsyncKeyState(Vk::LeftButton) == 0; }, Pump()));
     ASSERT_TRUE(target.WaitUntil([](const TargetState& state) { return !state.Clicks.empty(); }));
     const TargetClick click = target.State().Clicks.back();

@@ -23,11 +23,8 @@ constexpr int TypingTimeoutMs = 30000;
 constexpr int ExpansionTimeoutMs = 5000;
 // A fast typist: 50 ms a key is 240 words a minute.
 constexpr std::chrono::milliseconds PersonsPace{50};
-// Brisker than any person. Nothing holds the user's keys back while the program types (it never
-// grabs the keyboard), so a key that comes before the program has answered the last one lands in
-// the middle of its typing; on this small machine the program now and then does not get to run for
-// 10 ms, so at 10 ms a key the paragraph comes out right in most runs but not all.
-constexpr std::chrono::milliseconds BriskPace{30};
+// Brisker than any person: 1200 words a minute.
+constexpr std::chrono::milliseconds BriskPace{10};
 
 struct ShortForm {
     const char* Letters;
@@ -154,18 +151,10 @@ TEST_F(ProgramEndToEndTest, AParagraphTypedBrisklyComesOutExactly) {
     const Paragraph paragraph = MakeParagraph(220);
     ASSERT_GE(paragraph.Words, 200);
     ASSERT_GE(paragraph.ShortForms, 30);
-    // The user goes on after a short form's word end only once its expansion is in. The display in
-    // place is off: it types after every letter of a short form.
+    // The display in place is off: it types after every letter of a short form.
     ASSERT_TRUE(SeedProgramFolder(FolderPath(), 2));
     ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget(BriskPace));
-    for (const Paragraph::Step& step : paragraph.Steps) {
-        user_->Type(step.Typed);
-        const bool shown = step.ShownAfter.isEmpty() ||
-                           target_->WaitUntil([&](const TargetState& state) { return state.Text == step.ShownAfter; },
-                                              ExpansionTimeoutMs);
-        ASSERT_TRUE(shown) << "after \"" << step.Typed.toStdString() << "\" the application shows\n"
-                           << target_->State().Text.toStdString() << "\ninstead of\n" << step.ShownAfter.toStdString();
-    }
+    user_->Type(paragraph.Typed);
     ExpectTargetText(paragraph.Expected);
 }
 

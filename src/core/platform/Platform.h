@@ -65,21 +65,26 @@ public:
 
     // --- Keyboard ------------------------------------------------------------------------------
     // Bit 15 (value & 0x8000, the result is negative) while the key is down now; bit 0 when it was
-    // pressed since this key was last asked about. Asking clears bit 0. Generic Shift, Ctrl and Alt
-    // (16, 17, 18) read the left and the right key together. Unknown keys read 0.
+    // pressed by the user since this key was last asked about. Asking clears bit 0. Generic Shift,
+    // Ctrl and Alt (16, 17, 18) read the left and the right key together. Unknown keys read 0.
+    // Presses the user makes faster than the program asks come one at a time, in the order made:
+    // a press is shown only once the one before it was asked about or the program has yielded
+    // (ProcessEvents, Sleep, WaitForEvents) a few times since.
     virtual short GetAsyncKeyState(int virtualKey) = 0;
     // For Vk::Capital: 1 when Caps Lock is on, -127 when it is on and its key is down, -128 when off
     // and down, 0 when off. Other keys: bit 15 while down, bit 0 toggled state where the key has one.
     virtual short GetKeyState(int virtualKey) = 0;
     // One synthetic press (keyUp false) or release of a key in the foreground application. The key
-    // table takes it in like a key of the user's before the next key-state question is answered.
+    // table shows it down and up before the next key-state question is answered, but never as
+    // pressed: the program's own keys are not taken for the user's, and no user key is lost to them.
     virtual void keybd_event(int virtualKey, bool keyUp) = 0;
     // The key and shift state (ShiftState bits above the low byte) that type a character on the active
     // keyboard layout; -1 when no key of the layout types it.
     virtual short VkKeyScanA(QChar character) = 0;
 
     // --- Pointer -------------------------------------------------------------------------------
-    // One synthetic button press or release at the pointer's position.
+    // One synthetic button press or release at the pointer's position (shown down and up like the
+    // program's own keys, never as pressed).
     virtual void mouse_event(MouseAction action) = 0;
     // Moves the pointer to a screen position in pixels; false when refused.
     virtual bool SetCursorPos(int x, int y) = 0;

@@ -40,10 +40,10 @@ TEST_F(SimKeyboardTest, GenericModifiersReadEitherSide) {
     EXPECT_EQ(Program.GetAsyncKeyState(Vk::RightControl), 0);
 }
 
-TEST_F(SimKeyboardTest, ProgramsOwnKeysAreForgottenAfterOneQuestion) {
+TEST_F(SimKeyboardTest, ProgramsOwnKeysAreDownWhileHeldButNeverPresses) {
     Program.keybd_event(Vk::Back, false);
+    EXPECT_EQ(Program.GetAsyncKeyState(Vk::Back), static_cast<short>(0x8000));
     Program.keybd_event(Vk::Back, true);
-    EXPECT_EQ(Program.GetAsyncKeyState(Vk::Back), 1);
     EXPECT_EQ(Program.GetAsyncKeyState(Vk::Back), 0);
     EXPECT_TRUE(Desktop.KeyLog().back().Synthetic);
 }

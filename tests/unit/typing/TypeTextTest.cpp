@@ -98,10 +98,10 @@ TEST_F(TypingFixture, TheProgramsKeysReadAsNotPressedAfterwards) {
     }
 }
 
-TEST_F(TypingFixture, LettersThatTheUserPressedMeanwhileAreForgottenToo) {
+TEST_F(TypingFixture, ALetterTheUserPressedMeanwhileIsKeptForTheNextPass) {
     Desktop.Tap('Q');
-    Output.TypeText(u"a"_s);
-    EXPECT_EQ(Desktop.Platform().GetAsyncKeyState('Q'), 0);
+    Output.TypeText(u"q"_s);
+    EXPECT_EQ(Desktop.Platform().GetAsyncKeyState('Q'), 1);
 }
 
 TEST_F(TypingFixture, TypingReleasesTheUsersShiftFirst) {

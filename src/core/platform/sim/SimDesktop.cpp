@@ -103,7 +103,7 @@ void SimDesktop::Click(const QPoint& position) {
 }
 
 void SimDesktop::DeliverKey(int virtualKey, bool keyUp, bool synthetic) {
-    KeyTable.Apply(virtualKey, keyUp);
+    KeyTable.Apply(virtualKey, keyUp, synthetic);
     const SimKeyEvent event{virtualKey, keyUp, synthetic};
     Keys.push_back(event);
     SimWindow* target = WindowList.Find(WindowList.Foreground());
@@ -122,7 +122,7 @@ void SimDesktop::DeliverKey(int virtualKey, bool keyUp, bool synthetic) {
 }
 
 void SimDesktop::DeliverMouse(MouseAction action, bool synthetic) {
-    KeyTable.Apply(ButtonKeyOf(action), IsButtonRelease(action));
+    KeyTable.Apply(ButtonKeyOf(action), IsButtonRelease(action), synthetic);
     Mouse.Record(action, synthetic);
     if (action == MouseAction::LeftDown) {
         if (const WindowHandle window = WindowList.ApplicationAt(Mouse.Position())) {

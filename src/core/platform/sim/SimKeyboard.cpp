@@ -19,7 +19,7 @@ bool SimKeyboard::HasToggle(int virtualKey) {
     return virtualKey == Vk::Capital || virtualKey == Vk::NumLock || virtualKey == Vk::Scroll;
 }
 
-void SimKeyboard::Apply(int virtualKey, bool keyUp) {
+void SimKeyboard::Apply(int virtualKey, bool keyUp, bool byProgram) {
     const int key = PhysicalKeyOf(virtualKey);
     if (!IsValid(key)) {
         return;
@@ -32,6 +32,9 @@ void SimKeyboard::Apply(int virtualKey, bool keyUp) {
         Toggled[key] = !Toggled[key];
     }
     Down[key] = true;
+    if (byProgram) {
+        return;
+    }
     Pressed[key] = true;
     if (const int generic = Vk::GenericModifierOf(key)) {
         Pressed[generic] = true;

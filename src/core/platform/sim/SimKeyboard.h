@@ -7,8 +7,9 @@
 // the left key and read the left and the right key together.
 class SimKeyboard {
 public:
-    // One press or release of a key; generic modifier codes act on the left key.
-    void Apply(int virtualKey, bool keyUp);
+    // One press or release of a key; generic modifier codes act on the left key. A press the program
+    // made itself is not remembered as pressed.
+    void Apply(int virtualKey, bool keyUp, bool byProgram = false);
     // The value GetAsyncKeyState gives; clears the key's "pressed since asked" bit.
     short AsyncState(int virtualKey);
     // The value GetKeyState gives; changes nothing.

@@ -9,17 +9,17 @@ bool ValidKey(int virtualKey) {
 
 } // namespace
 
-void KeyTable::KeycodePressed(int keycode, const KeyboardMap& map) {
+void KeyTable::KeycodePressed(int keycode, const KeyboardMap& map, bool remember) {
     if (keycode <= 0 || keycode >= KeyboardMap::KeycodeCount)
         return;
     const int vk = map.VirtualKeyOfKeycode(keycode);
     if (keycodeDown_[keycode]) {
-        if (ValidKey(vk))
+        if (ValidKey(vk) && remember)
             pressed_[vk] = true;
         return;
     }
     keycodeDown_[keycode] = true;
-    Press(vk);
+    Press(vk, remember);
 }
 
 void KeyTable::KeycodeReleased(int keycode, const KeyboardMap& map) {
@@ -29,11 +29,12 @@ void KeyTable::KeycodeReleased(int keycode, const KeyboardMap& map) {
     Release(map.VirtualKeyOfKeycode(keycode));
 }
 
-void KeyTable::VirtualKeyPressed(int virtualKey) {
+void KeyTable::VirtualKeyPressed(int virtualKey, bool remember) {
     if (!ValidKey(virtualKey))
         return;
     withoutKeycodeDown_[virtualKey] = true;
-    pressed_[virtualKey] = true;
+    if (remember)
+        pressed_[virtualKey] = true;
 }
 
 void KeyTable::VirtualKeyReleased(int virtualKey) {
@@ -41,14 +42,15 @@ void KeyTable::VirtualKeyReleased(int virtualKey) {
         withoutKeycodeDown_[virtualKey] = false;
 }
 
-void KeyTable::Press(int virtualKey) {
+void KeyTable::Press(int virtualKey, bool remember) {
     if (!ValidKey(virtualKey))
         return;
     for (const int vk : {virtualKey, Vk::GenericModifierOf(virtualKey)}) {
         if (vk == 0)
             continue;
         ++downCount_[vk];
-        pressed_[vk] = true;
+        if (remember)
+            pressed_[vk] = true;
     }
 }
 
@@ -93,6 +95,10 @@ short KeyTable::Ask(int virtualKey) {
 
 bool KeyTable::IsDown(int virtualKey) const {
     return ValidKey(virtualKey) && (downCount_[virtualKey] > 0 || withoutKeycodeDown_[virtualKey]);
+}
+
+bool KeyTable::PressPending(int virtualKey) const {
+    return ValidKey(virtualKey) && pressed_[virtualKey];
 }
 
 bool KeyTable::IsKeycodeDown(int keycode) const {

@@ -14,11 +14,12 @@ namespace x11 {
 class KeyTable {
 public:
     // A key of the keyboard went down or up. A press of a key already down (a repeat) counts as a
-    // press again, as a held key does on Windows; a release of a key not down is ignored.
-    void KeycodePressed(int keycode, const KeyboardMap& map);
+    // press again, as a held key does on Windows; a release of a key not down is ignored. A press
+    // not to be remembered (the program's own) changes only what is down.
+    void KeycodePressed(int keycode, const KeyboardMap& map, bool remember = true);
     void KeycodeReleased(int keycode, const KeyboardMap& map);
     // A key without a keycode (the pointer buttons 1, 2 and 4) went down or up.
-    void VirtualKeyPressed(int virtualKey);
+    void VirtualKeyPressed(int virtualKey, bool remember = true);
     void VirtualKeyReleased(int virtualKey);
     // The layout changed: the keys held now are read by their new virtual keys.
     void Remap(const KeyboardMap& map);
@@ -28,10 +29,12 @@ public:
     // 0x8000 while down, | 1 when pressed since the last question; clears the pressed bit.
     short Ask(int virtualKey);
     bool IsDown(int virtualKey) const;
+    // Pressed since the last question (asks nothing).
+    bool PressPending(int virtualKey) const;
     bool IsKeycodeDown(int keycode) const;
 
 private:
-    void Press(int virtualKey);
+    void Press(int virtualKey, bool remember);
     void Release(int virtualKey);
 
     std::array<bool, KeyboardMap::KeycodeCount> keycodeDown_{};

@@ -7,6 +7,7 @@
 #include <X11/extensions/XInput2.h>
 
 #include <array>
+#include <cstring>
 
 namespace x11 {
 namespace {
@@ -78,8 +79,24 @@ void KeyboardWatcher::SelectRawEvents() {
     for (const int type : {XI_RawKeyPress, XI_RawKeyRelease, XI_RawButtonPress, XI_RawButtonRelease})
         XISetMask(bits.data(), type);
     XIEventMask mask{XIAllMasterDevices, static_cast<int>(bits.size()), bits.data()};
-    if (XISelectEvents(&display_, DefaultRootWindow(&display_), &mask, 1) == Success)
+    if (XISelectEvents(&display_, DefaultRootWindow(&display_), &mask, 1) == Success) {
         rawEventOpcode_ = opcode;
+        FindSyntheticDevices();
+    }
+}
+
+void KeyboardWatcher::FindSyntheticDevices() {
+    int count = 0;
+    XIDeviceInfo* devices = XIQueryDevice(&display_, XIAllDevices, &count);
+    if (devices == nullptr)
+        return;
+    for (int i = 0; i < count; ++i) {
+        const XIDeviceInfo& device = devices[i];
+        const bool slave = device.use == XISlaveKeyboard || device.use == XISlavePointer;
+        if (slave && device.name != nullptr && std::strstr(device.name, "XTEST") != nullptr)
+            syntheticDevices_.insert(device.deviceid);
+    }
+    XIFreeDeviceInfo(devices);
 }
 
 void KeyboardWatcher::SelectLayoutEvents() {
@@ -122,30 +139,26 @@ void KeyboardWatcher::RebuildMap() {
 }
 
 void KeyboardWatcher::BeginSyntheticInput() {
-    if (!serverGrabbed_) {
-        XGrabServer(&display_);
-        serverGrabbed_ = true;
-    }
-    syntheticInputPending_ = true;
+    if (serverGrabbed_)
+        return;
+    XGrabServer(&display_);
+    XSync(&display_, False);
+    TakeInQueuedEvents(false);
+    serverGrabbed_ = true;
 }
 
 void KeyboardWatcher::EndSyntheticInput() {
     if (!serverGrabbed_)
         return;
+    XSync(&display_, False);
+    TakeInQueuedEvents(true);
     serverGrabbed_ = false;
     XUngrabServer(&display_);
     XFlush(&display_);
 }
 
 void KeyboardWatcher::TakeInEvents() {
-    if (syntheticInputPending_) {
-        syntheticInputPending_ = false;
-        if (serverGrabbed_) {
-            serverGrabbed_ = false;
-            XUngrabServer(&display_);
-        }
-        XSync(&display_, False);
-    }
+    EndSyntheticInput();
     while (XPending(&display_) > 0) {
         XEvent event;
         XNextEvent(&display_, &event);
@@ -156,16 +169,28 @@ void KeyboardWatcher::TakeInEvents() {
 }
 
 void KeyboardWatcher::TakeInQueuedEvents() {
+    TakeInQueuedEvents(serverGrabbed_);
+}
+
+void KeyboardWatcher::TakeInQueuedEvents(bool own) {
+    ownEvents_ = own;
     while (XEventsQueued(&display_, QueuedAlready) > 0) {
         XEvent event;
         XNextEvent(&display_, &event);
         HandleEvent(event);
     }
+    ownEvents_ = false;
 }
 
 void KeyboardWatcher::SyncAndTakeInEvents() {
-    syntheticInputPending_ = true;
+    EndSyntheticInput();
+    XSync(&display_, False);
     TakeInEvents();
+    queue_.ShowAll(table_, map_);
+}
+
+void KeyboardWatcher::Yielded() {
+    queue_.Yielded(table_, map_, KeyEventQueue::Clock::now());
 }
 
 short KeyboardWatcher::Ask(int virtualKey) {
@@ -193,22 +218,17 @@ void KeyboardWatcher::HandleRawEvent(XGenericEventCookie& cookie) {
         return;
     const auto& raw = *static_cast<const XIRawEvent*>(cookie.data);
     inputTakenIn_ = true;
-    switch (cookie.evtype) {
-    case XI_RawKeyPress:
-        table_.KeycodePressed(raw.detail, map_);
-        break;
-    case XI_RawKeyRelease:
-        table_.KeycodeReleased(raw.detail, map_);
-        break;
-    case XI_RawButtonPress:
-        table_.VirtualKeyPressed(VirtualKeyOfButton(raw.detail));
-        break;
-    case XI_RawButtonRelease:
-        table_.VirtualKeyReleased(VirtualKeyOfButton(raw.detail));
-        break;
-    default:
-        break;
-    }
+    KeyEventQueue::Event event;
+    event.At = KeyEventQueue::Clock::now();
+    // Only the XTest devices carry the program's keys: a real keyboard's key in the same moment is
+    // the user's.
+    event.Own = ownEvents_ && (syntheticDevices_.empty() || syntheticDevices_.contains(raw.sourceid));
+    event.Press = cookie.evtype == XI_RawKeyPress || cookie.evtype == XI_RawButtonPress;
+    event.Button = cookie.evtype == XI_RawButtonPress || cookie.evtype == XI_RawButtonRelease;
+    event.Code = event.Button ? VirtualKeyOfButton(raw.detail) : raw.detail;
+    if (event.Button && event.Code == 0)
+        return;
+    queue_.Push(event, table_, map_);
 }
 
 void KeyboardWatcher::HandleXkbEvent(const XEvent& event) {

@@ -2,11 +2,13 @@
 
 // Watches the whole desktop's keyboard and pointer buttons without grabbing anything: XInput2 raw key
 // and button events on the root window (or, without XInput2, a comparison of XQueryKeymap snapshots),
-// and the XKB notifications that change the layout. Keeps the key table and the keyboard map current.
+// and the XKB notifications that change the layout. Keeps the key table and the keyboard map current;
+// raw events reach the table through the key event queue, one user press per yield of the program.
 
 // Qt before Xlib: Xlib's macros (Bool, Status, None) would break Qt's headers.
 #include <QSocketNotifier>
 
+#include "core/platform/x11/KeyEventQueue.h"
 #include "core/platform/x11/KeyTable.h"
 #include "core/platform/x11/KeyboardMap.h"
 
@@ -14,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <utility>
 
 namespace x11 {
@@ -23,15 +26,14 @@ public:
     // Needs the XKB extension on the display (checked by the caller); uses XInput2 when there.
     explicit KeyboardWatcher(Display& display);
 
-    // The program is about to send synthetic input. The first of a run grabs the server, so that no
-    // other client's input lands between the program's keys; the run stays in the output buffer
-    // until EndSyntheticInput (or the next TakeInEvents) releases the grab and sends it in one go.
-    // The next TakeInEvents then waits until the server has handled it, so that its raw events are
-    // in the table before any key is asked about.
+    // The program is about to send synthetic input. The first of a run grabs the server and takes
+    // in everything the server reported before it, so that no other client's input lands between
+    // the program's keys and everything reported until the run ends is the program's own.
     void BeginSyntheticInput();
-    // Ends a run of synthetic input: releases the grab and sends the run. No round trip.
+    // Ends a run of synthetic input: waits (one round trip, the grab still held) until the server
+    // has handled it, takes in its events as the program's own, and releases the grab.
     void EndSyntheticInput();
-    // Handles every X event that has arrived, without blocking (after a sync when input is pending).
+    // Ends a run of synthetic input, then handles every X event that has arrived, without blocking.
     void TakeInEvents();
     // Handles the events already read from the connection; no round trip, and a run of synthetic
     // input stays open.
@@ -39,12 +41,19 @@ public:
     // True when a key or button event was taken in since the last call: an idle wait must not
     // block then, since that event no longer makes the connection readable.
     bool InputSinceLastAsked() { return std::exchange(inputTakenIn_, false); }
-    // Waits until the server has handled everything sent so far, then takes in what it reported.
+    // Waits until the server has handled everything sent so far, then takes in what it reported and
+    // shows all of it in the key table.
     void SyncAndTakeInEvents();
+    // The program yields: the next held user press is shown (see KeyEventQueue).
+    void Yielded();
+    // Raw events are held that the table does not show yet: a wait must not block.
+    bool EventsHeld() const { return !queue_.Empty(); }
 
     // Called with the atom of each property of the root window that changes (when someone asked
     // for those changes on this connection).
-    void OnRootPropertyChange(std::function<void(Atom)> handler) { rootPropertyChanged_ = std::move(handler); }
+    void OnRootPropertyChange(std::function<void(Atom)> handler) {
+        rootPropertyChanged_ = std::move(handler);
+    }
 
     short Ask(int virtualKey);
     bool IsDown(int virtualKey) const { return table_.IsDown(virtualKey); }
@@ -59,6 +68,8 @@ private:
     void SeedHeldKeys();
     void CompareKeymap();
     void RebuildMap();
+    void FindSyntheticDevices();
+    void TakeInQueuedEvents(bool own);
     void HandleEvent(XEvent& event);
     void HandleRawEvent(XGenericEventCookie& cookie);
     void HandleXkbEvent(const XEvent& event);
@@ -68,8 +79,10 @@ private:
     int xkbEventBase_ = -1;
     int group_ = 0;
     bool capsLocked_ = false;
-    bool syntheticInputPending_ = false;
     bool serverGrabbed_ = false;
+    bool ownEvents_ = false;
+    std::set<int> syntheticDevices_; // the XTest devices; empty when unknown
+    KeyEventQueue queue_;
     KeyboardMap map_;
     KeyTable table_;
     std::unique_ptr<QSocketNotifier> notifier_;

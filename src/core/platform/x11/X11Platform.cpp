@@ -209,12 +209,15 @@ void X11Platform::Sleep(int milliseconds) {
     EndInputRun();
     if (milliseconds > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    parts_->watcher->TakeInEvents();
+    parts_->watcher->Yielded();
 }
 
 void X11Platform::ProcessEvents() {
     EndInputRun();
     QCoreApplication::processEvents();
     parts_->watcher->TakeInEvents();
+    parts_->watcher->Yielded();
 }
 
 void X11Platform::WaitForEvents(int milliseconds) {
@@ -222,7 +225,8 @@ void X11Platform::WaitForEvents(int milliseconds) {
     // A key that arrived since the last wait has already been read from the connection: waiting for
     // the connection to become readable again would sit on it until the next event or the timeout.
     parts_->watcher->TakeInEvents();
-    if (parts_->watcher->InputSinceLastAsked() || milliseconds <= 0) {
+    const bool inputWaiting = parts_->watcher->InputSinceLastAsked() || parts_->watcher->EventsHeld();
+    if (inputWaiting || milliseconds <= 0) {
         ProcessEvents();
         return;
     }
@@ -230,6 +234,7 @@ void X11Platform::WaitForEvents(int milliseconds) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     parts_->wakeUp.stop();
     parts_->watcher->TakeInEvents();
+    parts_->watcher->Yielded();
 }
 
 void X11Platform::WaitForServerEvents(int milliseconds) {
@@ -237,6 +242,7 @@ void X11Platform::WaitForServerEvents(int milliseconds) {
     pollfd connection{ConnectionNumber(parts_->display.get()), POLLIN, 0};
     poll(&connection, 1, milliseconds);
     parts_->watcher->TakeInEvents();
+    parts_->watcher->Yielded();
 }
 
 double X11Platform::Timer() {

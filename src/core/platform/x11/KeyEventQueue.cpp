@@ -1,0 +1,82 @@
+#include "core/platform/x11/KeyEventQueue.h"
+
+#include "core/platform/VirtualKeys.h"
+
+namespace x11 {
+namespace {
+
+bool IsModifierKey(int virtualKey) {
+    switch (virtualKey) {
+    case Vk::Shift:
+    case Vk::Control:
+    case Vk::Menu:
+    case Vk::LeftWindows:
+    case Vk::RightWindows:
+        return true;
+    default:
+        return Vk::GenericModifierOf(virtualKey) != 0;
+    }
+}
+
+} // namespace
+
+int KeyEventQueue::StopKeyOf(const Event& event, const KeyboardMap& map) {
+    if (!event.Press || event.Own)
+        return 0;
+    const int virtualKey = event.Button ? event.Code : map.VirtualKeyOfKeycode(event.Code);
+    return virtualKey > 0 && !IsModifierKey(virtualKey) ? virtualKey : 0;
+}
+
+void KeyEventQueue::Show(const Event& event, KeyTable& table, const KeyboardMap& map) {
+    if (event.Button) {
+        if (event.Press)
+            table.VirtualKeyPressed(event.Code, !event.Own);
+        else
+            table.VirtualKeyReleased(event.Code);
+    } else if (event.Press) {
+        table.KeycodePressed(event.Code, map, !event.Own);
+    } else {
+        table.KeycodeReleased(event.Code, map);
+    }
+}
+
+void KeyEventQueue::Push(const Event& event, KeyTable& table, const KeyboardMap& map) {
+    if (event.Own && events_.empty())
+        Show(event, table, map);
+    else
+        events_.push_back(event);
+}
+
+void KeyEventQueue::Yielded(KeyTable& table, const KeyboardMap& map, Clock::time_point now) {
+    if (events_.empty())
+        return;
+    if (now - events_.front().At > MaxBacklog) {
+        ShowAll(table, map);
+        return;
+    }
+    if (shownStopKey_ != 0 && table.PressPending(shownStopKey_) && yieldsHeld_ < MaxYieldsHeld) {
+        ++yieldsHeld_;
+        return;
+    }
+    shownStopKey_ = 0;
+    yieldsHeld_ = 0;
+    while (!events_.empty()) {
+        const Event event = events_.front();
+        events_.pop_front();
+        Show(event, table, map);
+        if (const int stop = StopKeyOf(event, map)) {
+            shownStopKey_ = stop;
+            return;
+        }
+    }
+}
+
+void KeyEventQueue::ShowAll(KeyTable& table, const KeyboardMap& map) {
+    for (const Event& event : events_)
+        Show(event, table, map);
+    events_.clear();
+    shownStopKey_ = 0;
+    yieldsHeld_ = 0;
+}
+
+} // namespace x11

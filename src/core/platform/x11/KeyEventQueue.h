@@ -1,0 +1,56 @@
+#pragma once
+
+// The raw key and button events of the desktop in the order the server reported them, shown to the
+// key table one user press at a time. The main loop looks at one current key per pass; when the
+// user's keys come faster than its passes (the program was busy or not scheduled), showing them all
+// at once would leave it to pick one and drop the rest. Held back, each press gets a pass of its own.
+
+#include "core/platform/x11/KeyTable.h"
+#include "core/platform/x11/KeyboardMap.h"
+
+#include <chrono>
+#include <deque>
+
+namespace x11 {
+
+class KeyEventQueue {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    struct Event {
+        int Code = 0;        // keycode, or the virtual key of a pointer button
+        bool Press = false;  // press, else release
+        bool Button = false; // a pointer button
+        bool Own = false;    // sent by the program itself: changes what is down, never a press
+        Clock::time_point At;
+    };
+
+    // Yields a press may wait to be asked about before the next one is shown anyway (the key may be
+    // one that no pass asks about).
+    static constexpr int MaxYieldsHeld = 4;
+    // Events older than this are shown at once: the program was away (a modal window), and the
+    // presses it missed are only remembered, one per key, as they would have been without the queue.
+    static constexpr std::chrono::milliseconds MaxBacklog{500};
+
+    // A new event. The program's own, with nothing held before it, is shown at once: the program
+    // reads what it pressed and released before its next question.
+    void Push(const Event& event, KeyTable& table, const KeyboardMap& map);
+    bool Empty() const { return events_.empty(); }
+
+    // The program yielded: shows the held events up to and including the next press of a user key
+    // that is not a modifier, unless the press shown last is still waiting to be asked about.
+    void Yielded(KeyTable& table, const KeyboardMap& map, Clock::time_point now);
+    // Shows every held event.
+    void ShowAll(KeyTable& table, const KeyboardMap& map);
+
+private:
+    // The virtual key a press stops at (a user press of a key that is not a modifier), else 0.
+    static int StopKeyOf(const Event& event, const KeyboardMap& map);
+    static void Show(const Event& event, KeyTable& table, const KeyboardMap& map);
+
+    std::deque<Event> events_;
+    int shownStopKey_ = 0;
+    int yieldsHeld_ = 0;
+};
+
+} // namespace x11
