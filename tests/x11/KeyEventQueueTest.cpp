@@ -95,4 +95,24 @@ TEST_F(KeyEventQueueTest, ABacklogFromAWhileAwayIsShownAtOnceOnePressAKey) {
     EXPECT_TRUE(queue_.Empty());
 }
 
+TEST_F(KeyEventQueueTest, TheCharactersTypedAfterTheKeyLastTakenInCanBeTypedAgain) {
+    using Strokes = std::vector<KeyEventQueue::Stroke>;
+    EXPECT_EQ(queue_.HeldCharacterStrokes(table_, us_), Strokes{}) << "nothing typed";
+
+    Tap(KeycodeA);
+    Yield();
+    EXPECT_EQ(queue_.HeldCharacterStrokes(table_, us_), (Strokes{{KeycodeA, false}}))
+        << "shown, but not yet asked about";
+    table_.Ask('A');
+    User(KeycodeShiftL, true);
+    Tap(KeycodeS);
+    User(KeycodeShiftL, false);
+    Tap(KeycodeSpace);
+    EXPECT_EQ(queue_.HeldCharacterStrokes(table_, us_), (Strokes{{KeycodeS, true}, {KeycodeSpace, false}}));
+
+    constexpr int KeycodeLeft = 113;
+    Tap(KeycodeLeft);
+    EXPECT_EQ(queue_.HeldCharacterStrokes(table_, us_), std::nullopt) << "an arrow cannot be typed again";
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "core/platform/VirtualKeys.h"
 
+#include <algorithm>
+
 namespace x11 {
 namespace {
 
@@ -18,7 +20,44 @@ bool IsModifierKey(int virtualKey) {
     }
 }
 
+bool TypesOneCharacter(int virtualKey) {
+    return Vk::IsLetter(virtualKey) || Vk::IsDigit(virtualKey) || virtualKey == Vk::Space ||
+           (virtualKey >= Vk::Semicolon && virtualKey <= Vk::BackQuote) ||
+           (virtualKey >= Vk::LeftBracket && virtualKey <= Vk::Quote);
+}
+
 } // namespace
+
+std::optional<std::vector<KeyEventQueue::Stroke>> KeyEventQueue::HeldCharacterStrokes(const KeyTable& table,
+                                                                                   const KeyboardMap& map) const {
+    std::vector<Stroke> strokes;
+    if (shownStopKey_ != 0 && table.PressPending(shownStopKey_)) {
+        if (!shownStopStroke_)
+            return std::nullopt;
+        strokes.push_back(*shownStopStroke_);
+    }
+    if (table.IsDown(Vk::Control) || table.IsDown(Vk::Menu))
+        return std::nullopt;
+    int shiftsDown = table.IsDown(Vk::Shift) ? 1 : 0;
+    for (const Event& event : events_) {
+        if (event.Own)
+            continue;
+        if (event.Button)
+            return std::nullopt;
+        const int virtualKey = map.VirtualKeyOfKeycode(event.Code);
+        const int generic = Vk::GenericModifierOf(virtualKey) != 0 ? Vk::GenericModifierOf(virtualKey) : virtualKey;
+        if (generic == Vk::Shift) {
+            shiftsDown = std::max(0, shiftsDown + (event.Press ? 1 : -1));
+            continue;
+        }
+        if (!event.Press)
+            continue;
+        if (!TypesOneCharacter(virtualKey))
+            return std::nullopt;
+        strokes.push_back({event.Code, shiftsDown > 0});
+    }
+    return strokes;
+}
 
 int KeyEventQueue::StopKeyOf(const Event& event, const KeyboardMap& map) {
     if (!event.Press || event.Own)
@@ -66,6 +105,9 @@ void KeyEventQueue::Yielded(KeyTable& table, const KeyboardMap& map, Clock::time
         Show(event, table, map);
         if (const int stop = StopKeyOf(event, map)) {
             shownStopKey_ = stop;
+            shownStopStroke_.reset();
+            if (TypesOneCharacter(stop) && !table.IsDown(Vk::Control) && !table.IsDown(Vk::Menu))
+                shownStopStroke_ = Stroke{event.Code, table.IsDown(Vk::Shift)};
             return;
         }
     }

@@ -10,6 +10,8 @@
 
 #include <chrono>
 #include <deque>
+#include <optional>
+#include <vector>
 
 namespace x11 {
 
@@ -43,6 +45,18 @@ public:
     // Shows every held event.
     void ShowAll(KeyTable& table, const KeyboardMap& map);
 
+    // A key the user typed, as the program can type it again.
+    struct Stroke {
+        int Keycode = 0;
+        bool Shift = false;
+        bool operator==(const Stroke&) const = default;
+    };
+    // The user's presses the program has not taken in yet (the one shown last while it waits to be
+    // asked about, and the held ones), when each of them typed one character into the application
+    // (a letter, digit, space or punctuation key, with Shift or without); none when there are none;
+    // nullopt when any of them did something else (another key, or with Ctrl or Alt down).
+    std::optional<std::vector<Stroke>> HeldCharacterStrokes(const KeyTable& table, const KeyboardMap& map) const;
+
 private:
     // The virtual key a press stops at (a user press of a key that is not a modifier), else 0.
     static int StopKeyOf(const Event& event, const KeyboardMap& map);
@@ -50,6 +64,7 @@ private:
 
     std::deque<Event> events_;
     int shownStopKey_ = 0;
+    std::optional<Stroke> shownStopStroke_; // how it typed its character; nullopt when it typed none
     int yieldsHeld_ = 0;
 };
 

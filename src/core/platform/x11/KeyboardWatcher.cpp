@@ -5,6 +5,7 @@
 
 #include <X11/XKBlib.h>
 #include <X11/extensions/XInput2.h>
+#include <X11/extensions/XTest.h>
 
 #include <array>
 #include <cstring>
@@ -145,16 +146,45 @@ void KeyboardWatcher::BeginSyntheticInput() {
     XSync(&display_, False);
     TakeInQueuedEvents(false);
     serverGrabbed_ = true;
+    MoveLateCharactersBehindTheRun();
 }
 
 void KeyboardWatcher::EndSyntheticInput() {
     if (!serverGrabbed_)
         return;
+    TypeLateCharactersAgain();
     XSync(&display_, False);
     TakeInQueuedEvents(true);
     serverGrabbed_ = false;
     XUngrabServer(&display_);
     XFlush(&display_);
+}
+
+void KeyboardWatcher::TapKeycode(int keycode) {
+    XTestFakeKeyEvent(&display_, static_cast<unsigned int>(keycode), True, CurrentTime);
+    XTestFakeKeyEvent(&display_, static_cast<unsigned int>(keycode), False, CurrentTime);
+}
+
+void KeyboardWatcher::MoveLateCharactersBehindTheRun() {
+    const int backspace = map_.KeycodeOfVirtualKey(Vk::Back);
+    const auto late = queue_.HeldCharacterStrokes(table_, map_);
+    if (!late || late->empty() || backspace == 0)
+        return;
+    for (std::size_t i = 0; i < late->size(); ++i)
+        TapKeycode(backspace);
+    lateCharacters_ = *late;
+}
+
+void KeyboardWatcher::TypeLateCharactersAgain() {
+    const int shift = map_.KeycodeOfVirtualKey(Vk::Shift);
+    for (const KeyEventQueue::Stroke& stroke : lateCharacters_) {
+        if (stroke.Shift)
+            XTestFakeKeyEvent(&display_, static_cast<unsigned int>(shift), True, CurrentTime);
+        TapKeycode(stroke.Keycode);
+        if (stroke.Shift)
+            XTestFakeKeyEvent(&display_, static_cast<unsigned int>(shift), False, CurrentTime);
+    }
+    lateCharacters_.clear();
 }
 
 void KeyboardWatcher::TakeInEvents() {

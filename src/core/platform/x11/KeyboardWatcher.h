@@ -29,9 +29,13 @@ public:
     // The program is about to send synthetic input. The first of a run grabs the server and takes
     // in everything the server reported before it, so that no other client's input lands between
     // the program's keys and everything reported until the run ends is the program's own.
+    // Characters the user typed after the key the program last looked at are already in the
+    // application, before the run: they are erased now and typed again when the run ends, so the
+    // application shows them after the program's text, as the user meant.
     void BeginSyntheticInput();
-    // Ends a run of synthetic input: waits (one round trip, the grab still held) until the server
-    // has handled it, takes in its events as the program's own, and releases the grab.
+    // Ends a run of synthetic input: types again what the run's start erased, waits (one round trip,
+    // the grab still held) until the server has handled it, takes in its events as the program's
+    // own, and releases the grab.
     void EndSyntheticInput();
     // Ends a run of synthetic input, then handles every X event that has arrived, without blocking.
     void TakeInEvents();
@@ -69,6 +73,9 @@ private:
     void CompareKeymap();
     void RebuildMap();
     void FindSyntheticDevices();
+    void TapKeycode(int keycode);
+    void MoveLateCharactersBehindTheRun();
+    void TypeLateCharactersAgain();
     void TakeInQueuedEvents(bool own);
     void HandleEvent(XEvent& event);
     void HandleRawEvent(XGenericEventCookie& cookie);
@@ -83,6 +90,7 @@ private:
     bool ownEvents_ = false;
     std::set<int> syntheticDevices_; // the XTest devices; empty when unknown
     KeyEventQueue queue_;
+    std::vector<KeyEventQueue::Stroke> lateCharacters_; // erased at the run's start, typed at its end
     KeyboardMap map_;
     KeyTable table_;
     std::unique_ptr<QSocketNotifier> notifier_;
