@@ -20,7 +20,6 @@ namespace x11test {
 namespace {
 
 constexpr int TypingTimeoutMs = 30000;
-constexpr int ExpansionTimeoutMs = 5000;
 // A fast typist: 50 ms a key is 240 words a minute.
 constexpr std::chrono::milliseconds PersonsPace{50};
 // Brisker than any person: 1200 words a minute.
@@ -57,14 +56,8 @@ const QStringList PlainWords = {
     QStringLiteral("down"),  QStringLiteral("here"),  QStringLiteral("rain"),   QStringLiteral("field"),
 };
 
-// What the user types and what the application must show afterwards. Steps holds the typing word
-// by word: what is typed, and for a short form what the application shows once it has expanded.
+// What the user types and what the application must show afterwards.
 struct Paragraph {
-    struct Step {
-        QString Typed;
-        QString ShownAfter; // empty: no expansion to wait for
-    };
-    std::vector<Step> Steps;
     QString Typed;
     QString Expected;
     int ShortForms = 0;
@@ -101,7 +94,6 @@ Paragraph MakeParagraph(int wordCount) {
         sentenceStart = separator != u" " && separator != u", " && separator != u"; ";
         paragraph.Typed += typed + separator;
         paragraph.Expected += shown + separator;
-        paragraph.Steps.push_back({typed + separator, typed != shown ? paragraph.Expected : QString()});
         ++paragraph.Words;
     }
     return paragraph;
