@@ -139,16 +139,24 @@ TEST_F(ProgramEndToEndTest, ShortFormsInASentenceComeOutExpanded) {
     ExpectTargetText(QStringLiteral("would your about. The and "));
 }
 
-TEST_F(ProgramEndToEndTest, AParagraphTypedBrisklyComesOutExactly) {
+// With the expansion display (field 6 of the settings line) in place, where the program types the
+// coming expansion after every letter of a short form, and nowhere.
+class ParagraphTest : public ProgramEndToEndTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ParagraphTest, AParagraphTypedBrisklyComesOutExactly) {
     const Paragraph paragraph = MakeParagraph(220);
     ASSERT_GE(paragraph.Words, 200);
     ASSERT_GE(paragraph.ShortForms, 30);
-    // The display in place is off: it types after every letter of a short form.
-    ASSERT_TRUE(SeedProgramFolder(FolderPath(), 2));
+    ASSERT_TRUE(SeedProgramFolder(FolderPath(), GetParam()));
     ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget(BriskPace));
     user_->Type(paragraph.Typed);
     ExpectTargetText(paragraph.Expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(ExpansionDisplay, ParagraphTest, ::testing::Values(0, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? std::string("InPlace") : std::string("Nowhere");
+                         });
 
 TEST_F(ProgramEndToEndTest, F9PausesAndResumesTheExpander) {
     ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
