@@ -46,6 +46,8 @@ DICTIONARIES = [pathlib.Path("/usr/share/dict/american-english"),
                 pathlib.Path("/usr/share/dict/british-english")]
 PROSE = [pathlib.Path("/usr/share/common-licenses/GPL-3"),
          pathlib.Path("/usr/share/common-licenses/Apache-2.0"),
+         pathlib.Path("/usr/share/common-licenses/MPL-2.0"),
+         pathlib.Path("/usr/share/common-licenses/CC0-1.0"),
          ROOT / "tests" / "unit" / "data" / "EverydayProse.txt"]
 
 # A new user's settings: the expander on, vocabulary level 4 (every short form of up to 4 letters,
