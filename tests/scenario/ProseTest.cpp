@@ -30,7 +30,8 @@ QByteArray WithFields(const QByteArray& database, const std::map<int, QByteArray
 // stand alone, other than the words "a" and "I": the database has one-letter short forms on purpose
 // ("d" for "and", "w" for "with"), which no word typed in full is.
 QStringList Paragraphs(const QString& text) {
-    const QRegularExpression untyped(QStringLiteral("[^\\x20-\\x7e\\s]|`|(?<![A-Za-z'])[b-hj-zB-HJ-Z](?![A-Za-z])"));
+    const QRegularExpression untyped(
+        QStringLiteral("[^\\x20-\\x7e\\s]|`|(?<![A-Za-z'])[b-hj-zB-HJ-Z](?![A-Za-z])"));
     QStringList paragraphs;
     for (QString paragraph : text.split(QRegularExpression(QStringLiteral("\n\\s*\n")))) {
         paragraph.remove(untyped);

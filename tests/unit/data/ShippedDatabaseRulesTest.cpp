@@ -83,7 +83,8 @@ TEST_F(ShippedDatabaseRules, EveryEntryHasTheStoredFormInOrder) {
             EXPECT_NE(entry.Stored, entry.ShortForm) << line;
             for (const QChar character : {QChar(u'\r'), QChar(u'\n'), QChar(u'\t')})
                 EXPECT_FALSE(entry.Stored.contains(character)) << line;
-            EXPECT_NE(entry.Marker, AddedMarker) << "the user adds entries, the database ships none: " << line;
+            EXPECT_NE(entry.Marker, AddedMarker)
+                << "the user adds entries, the database ships none: " << line;
             EXPECT_FALSE(entry.ShortForm.startsWith(QStringLiteral("zz"))) << "no pick-list entry: " << line;
             previous = entry.ShortForm;
         }
@@ -122,9 +123,9 @@ TEST_F(ShippedDatabaseRules, FrequentWordsHaveTheShorterShortForms) {
     const struct {
         const char16_t* ShortForm;
         const char* Expansion;
-    } cases[] = {{u"th", "the"},       {u"d", "and"},     {u"w", "with"},         {u"wd", "would"},
-                 {u"ur", "your"},      {u"abt", "about"}, {u"bcs", "because"},    {u"cld", "could"},
-                 {u"ppl", "people"},   {u"rly", "really"}, {u"thgh", "though"},   {u"rmbr", "remember"},
+    } cases[] = {{u"th", "the"},          {u"d", "and"},      {u"w", "with"},      {u"wd", "would"},
+                 {u"ur", "your"},         {u"abt", "about"},  {u"bcs", "because"}, {u"cld", "could"},
+                 {u"ppl", "people"},      {u"rly", "really"}, {u"thgh", "though"}, {u"rmbr", "remember"},
                  {u"infn", "information"}};
     for (const auto& c : cases) {
         const QString typed = QString::fromUtf16(c.ShortForm);
@@ -155,7 +156,8 @@ TEST_F(ShippedDatabaseRules, AccentedWordsStandWhereTheMissedShortFormCheckLooks
         for (const QChar before : {QChar(u'\t'), BackspaceMark}) {
             const qsizetype at = group.indexOf(before + searched);
             const qsizetype end = at + 1 + searched.size();
-            found = found || (at >= 0 && (end == group.size() || group[end] == u'\r' || IsMarker(group[end])));
+            found =
+                found || (at >= 0 && (end == group.size() || group[end] == u'\r' || IsMarker(group[end])));
         }
         EXPECT_TRUE(found) << c.Typed;
     }

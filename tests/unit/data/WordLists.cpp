@@ -58,8 +58,10 @@ std::optional<QSet<QString>> WordLists::AvoidList() {
             return std::nullopt;
         AddDictionaryWords(*words, avoid);
     }
-    AddCommonWords(Lines(ToolsFile(QStringLiteral("wordlists/subtlex-us.tsv"))).value_or(QStringList()), avoid);
-    AddListedWords(Lines(ToolsFile(QStringLiteral("wordlists/avoid_extra.txt"))).value_or(QStringList()), avoid);
+    AddCommonWords(Lines(ToolsFile(QStringLiteral("wordlists/subtlex-us.tsv"))).value_or(QStringList()),
+                   avoid);
+    AddListedWords(Lines(ToolsFile(QStringLiteral("wordlists/avoid_extra.txt"))).value_or(QStringList()),
+                   avoid);
     return avoid;
 }
 
