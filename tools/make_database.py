@@ -26,8 +26,9 @@ The rules:
     last letter, then any letters of the skeleton, then a beginning of the word, then any letters of
     the word.
   * Words are served in order of frequency, and each takes the shortest free form of at least its
-    target length: 2 letters for the 300 most frequent words, 3 for the next 4,700, 4 for the rest,
-    and never so long that it saves fewer than 2 keystrokes.
+    target length: 2 letters for the 300 most frequent words, 3 for the next 4,700, 4 for the rest.
+    It saves at least 2 keystrokes, or 1 for the 300 most frequent words, which occur so often that
+    one keystroke each adds up.
   * Hand-made short forms come first and keep their words; one that is a word itself is dropped.
 """
 
@@ -61,6 +62,7 @@ LETTERS = "abcdefghijklmnopqrstuvwxyz"
 VOWELS = set("aeiou")
 COMMON_WORD_COUNT = 50
 MIN_WORD_COUNT = 3
+FREQUENT_WORDS = 300
 HAND_LINE = re.compile(r"^(\*?)([a-z]+) +(\S.*?)\s*$")
 
 
@@ -175,7 +177,7 @@ def first_free(letters, lengths, taken, loose=True):
 
 
 def target_length(rank):
-    return 2 if rank < 300 else 3 if rank < 5000 else 4
+    return 2 if rank < FREQUENT_WORDS else 3 if rank < 5000 else 4
 
 
 def phrase_candidates(words):
@@ -197,6 +199,7 @@ class Chooser:
         self.entries = {}
         self.covered = set()
         self.dropped = []
+        self.made_for_words = []
 
     def add(self, short_form, expansion, marker=""):
         self.entries[short_form] = (expansion, marker)
@@ -235,10 +238,12 @@ class Chooser:
         for rank, (word, expansion) in enumerate(ranked):
             if expansion.lower() in self.covered:
                 continue
-            lengths = range(min(target_length(rank), len(word) - 2), min(len(word) - 1, 6))
+            longest = len(word) - (1 if rank < FREQUENT_WORDS else 2)
+            lengths = range(min(target_length(rank), longest), min(longest + 1, 6))
             form = first_free(word, lengths, self.taken, loose=rank < 5000)
             if form:
                 self.add(form, expansion)
+                self.made_for_words.append((form, word))
 
 
 def plain(expansion):
@@ -293,6 +298,19 @@ def accidental(entries, prose_paths):
     return len(words), hits
 
 
+def in_order(form, letters):
+    rest = iter(letters)
+    return all(letter in rest for letter in form)
+
+
+def memorable(made_for_words):
+    """The shares of the words' forms that keep the word's letters in order, and that are letters of
+    its consonant skeleton."""
+    kept = sum(1 for form, word in made_for_words if form[0] == word[0] and in_order(form, word))
+    skeletal = sum(1 for form, word in made_for_words if in_order(form, skeleton(word)))
+    return kept / len(made_for_words), skeletal / len(made_for_words)
+
+
 def report(chooser, frequencies, avoid):
     entries = chooser.entries
     groups = {letter: sum(1 for s in entries if s[0] == letter) for letter in LETTERS}
@@ -306,6 +324,9 @@ def report(chooser, frequencies, avoid):
         saved, share = savings(entries, frequencies, level)
         print(f"level {level}: {saved:.3f} keystrokes saved per word of running text, "
               f"{share:.1%} of running text has a usable short form")
+    kept, skeletal = memorable(chooser.made_for_words)
+    print(f"short forms made for {len(chooser.made_for_words)} words: {kept:.1%} begin with the word's "
+          f"first letter and keep its letters in order, {skeletal:.1%} are letters of its consonant skeleton")
     clashes = sorted(s for s in entries if len(s) >= 2 and s in avoid)
     print(f"short forms of two or more letters that are words to avoid: {len(clashes)}")
     words, hits = accidental(entries, PROSE)

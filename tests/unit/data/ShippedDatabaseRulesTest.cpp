@@ -113,7 +113,7 @@ TEST_F(ShippedDatabaseRules, ShortFormsOfWordsBeginWithTheirFirstLetterAndKeepTh
             ++words;
             EXPECT_TRUE(KeepsLettersInOrder(entry.ShortForm, plain.toLower()))
                 << entry.ShortForm.toStdString() << " for " << plain.toStdString();
-            EXPECT_LE(entry.ShortForm.size() + 2, plain.size()) << entry.ShortForm.toStdString();
+            EXPECT_LT(entry.ShortForm.size(), plain.size()) << entry.ShortForm.toStdString();
         }
     }
     EXPECT_GE(words, 25000);
