@@ -25,16 +25,18 @@ The rules:
     letter once) where it can be: a beginning of the skeleton, then a beginning with the skeleton's
     last letter, then any letters of the skeleton, then a beginning of the word, then any letters of
     the word.
-  * Words are served in order of frequency, and each takes the shortest free form of at least its
-    target length: 2 letters for the 300 most frequent words, 3 for the next 4,700, 4 for the rest.
-    It saves at least 2 keystrokes, or 1 for the 300 most frequent words, which occur so often that
-    one keystroke each adds up.
+  * The words of four letters or more that the frequency list counts 3 times or more and the word
+    lists hold are served in order of frequency, and each takes the first free form of at least its
+    target length: 2 letters for the 300 most frequent of them, 3 for the next 4,700, 4 for the
+    rest. A form saves at least 2 keystrokes, or 1 for the 300 most frequent words, which occur so
+    often that one keystroke each adds up. Oaths and slurs (no_expansion.txt) get no form.
+  * Phrases take their words' initials, with more letters of the last word when those are taken;
+    accented words take a form made from the word typed without its accents.
   * Hand-made short forms come first and keep their words; one that is a word itself is dropped.
 """
 
 import argparse
 import itertools
-import json
 import pathlib
 import re
 import subprocess
@@ -208,6 +210,8 @@ class Chooser:
 
     def hand_made(self, entries):
         for short_form, expansion, marker in entries:
+            if short_form in self.entries:
+                sys.exit(f"the hand-made short form {short_form!r} is there twice")
             if len(short_form) >= 2 and short_form in self.taken:
                 self.dropped.append(short_form)
             else:

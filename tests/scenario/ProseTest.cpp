@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 // Prose on every Debian machine (the base-files package), and a text of everyday English of our own.
