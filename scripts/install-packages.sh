@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libx11-dev libxi-dev libxtst-dev libxkbcommon-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb openbox xclip xdotool x11-utils x11-xkb-utils xauth fonts-dejavu-core
+    wamerican wbritish
 )
 
 missing=()

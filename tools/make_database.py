@@ -1,81 +1,386 @@
 #!/usr/bin/env python3
-"""Makes the shipped short-form database, data/DOrArure.dta, from the readable list shortforms.txt.
+"""Makes the shipped short-form database, data/DOrArure.dta.
 
-    python3 tools/make_database.py [list] [output]
+    python3 tools/make_database.py [--build BUILD_FOLDER] [--output FOLDER] [--list-only FILE]
 
-The file is Windows-1252 text with CR LF line ends: the settings line, then every entry as CR LF,
-short form, TAB, stored expansion and an optional marker, letter groups a to z one after the other,
-each sorted by short form in plain character order, and one CR LF at the end. An expansion that
-does not begin with its short form is stored behind the short form and one backspace mark per
-letter, so that the typed short form is erased first.
+It chooses the short forms here and stores them with the program's own store routine through the
+tool zadeduza_make_database (built in BUILD_FOLDER, default build-db), so that the file is exactly
+what the program writes. The same inputs always give the same bytes. Inputs (data/README tells
+their sources and licences):
+
+  tools/shortforms.txt            hand-made short forms, dates and symbols: chosen first
+  tools/wordlists/phrases.txt     phrases, closings and contractions
+  tools/wordlists/accented.txt    words with accents, stored where the missed-short-form check looks
+  tools/wordlists/subtlex-us.tsv  word frequencies of spoken American English
+  tools/wordlists/avoid_extra.txt abbreviations and acronyms that must never expand
+  tools/wordlists/no_expansion.txt words that get no short form
+  /usr/share/dict/american-english and british-english (Debian's wamerican and wbritish)
+
+The rules:
+  * A short form of two or more letters is never a word: not a lower-case word of the word lists,
+    not a proper noun or acronym of three or more letters there, not a word of three or more letters
+    that occurs 50 times or more in the frequency list, and not an entry of avoid_extra.txt.
+  * A short form begins with its word's first letter and keeps the word's letters in order. It is
+    taken from the word's consonant skeleton (the first letter, then the consonants, a doubled
+    letter once) where it can be: a beginning of the skeleton, then a beginning with the skeleton's
+    last letter, then any letters of the skeleton, then a beginning of the word, then any letters of
+    the word.
+  * The words of four letters or more that the frequency list counts 3 times or more and the word
+    lists hold are served in order of frequency, and each takes the first free form of at least its
+    target length: 2 letters for the 300 most frequent of them, 3 for the next 4,700, 4 for the
+    rest. A form saves at least 2 keystrokes, or 1 for the 300 most frequent words, which occur so
+    often that one keystroke each adds up. Oaths and slurs (no_expansion.txt) get no form.
+  * Phrases take their words' initials, with more letters of the last word when those are taken;
+    accented words take a form made from the word typed without its accents.
+  * Hand-made short forms come first and keep their words; one that is a word itself is dropped.
 """
 
+import argparse
+import itertools
 import pathlib
 import re
+import subprocess
 import sys
+import tempfile
 
-SETTINGS_LINE = ("0 0 0 16748688 440  6930 4065 11073791 1 0 0 0 0 0 90 0 0 0 0 3986939  1 0 "
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+LISTS = ROOT / "tools" / "wordlists"
+DICTIONARIES = [pathlib.Path("/usr/share/dict/american-english"),
+                pathlib.Path("/usr/share/dict/british-english")]
+PROSE = [pathlib.Path("/usr/share/common-licenses/GPL-3"),
+         pathlib.Path("/usr/share/common-licenses/Apache-2.0"),
+         pathlib.Path("/usr/share/common-licenses/MPL-2.0"),
+         pathlib.Path("/usr/share/common-licenses/CC0-1.0"),
+         ROOT / "tests" / "unit" / "data" / "EverydayProse.txt"]
+
+# A new user's settings: the expander on, vocabulary level 4 (every short form of up to 4 letters,
+# and longer ones as they are activated), activation of used words on, the display panel and the
+# display in place on, capitals at sentence starts on, look-ahead off.
+SETTINGS_LINE = ("0 0 0 16748688 440  6930 4065 11073791 1 0 0 0 0 0 40 0 0 0 2 3986939  1 0 "
                  "Zadeduza -- 00 ZadeduzaLinuxEnd1")
-BACKSPACE_MARK = "\u00a1"
 ACTIVATED_MARKER = "\u00b7"
-ADDED_MARKER = "\u00b0"
+BACKSPACE_MARK = "\u00a1"
 LETTERS = "abcdefghijklmnopqrstuvwxyz"
-LINE = re.compile(r"^(\*?)([a-z]+) +(\S.*?)\s*$")
+VOWELS = set("aeiou")
+COMMON_WORD_COUNT = 50
+MIN_WORD_COUNT = 3
+FREQUENT_WORDS = 300
+HAND_LINE = re.compile(r"^(\*?)([a-z]+) +(\S.*?)\s*$")
 
 
-def read_list(path):
-    entries = {}
-    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), start=1):
-        if not line.strip() or line.startswith("#"):
-            continue
-        match = LINE.match(line)
+# --- Reading the inputs ------------------------------------------------------------------------
+
+def content_lines(path):
+    for line in path.read_text(encoding="utf-8").splitlines():
+        if line.strip() and not line.startswith("#"):
+            yield line
+
+
+def read_hand_list(path):
+    entries = []
+    for line in content_lines(path):
+        match = HAND_LINE.match(line)
         if not match:
-            sys.exit(f"{path}:{number}: not a short form and its expansion: {line!r}")
+            sys.exit(f"{path}: not a short form and its expansion: {line!r}")
         activated, short_form, expansion = match.groups()
-        check_entry(path, number, short_form, expansion)
-        if short_form in entries:
-            sys.exit(f"{path}:{number}: the short form {short_form!r} is there twice")
-        entries[short_form] = (expansion, ACTIVATED_MARKER if activated else "")
+        entries.append((short_form, expansion, ACTIVATED_MARKER if activated else ""))
     return entries
 
 
-def check_entry(path, number, short_form, expansion):
-    if expansion == short_form:
-        sys.exit(f"{path}:{number}: {short_form!r} is its own expansion")
-    if any(character in expansion for character in "\t\r\n" + BACKSPACE_MARK):
-        sys.exit(f"{path}:{number}: the expansion holds a Tab, a line end or a backspace mark")
-    if expansion[-1] in (ACTIVATED_MARKER, ADDED_MARKER):
-        sys.exit(f"{path}:{number}: the expansion ends in a marker character")
-    try:
-        expansion.encode("cp1252")
-    except UnicodeEncodeError:
-        sys.exit(f"{path}:{number}: the expansion has a character that Windows-1252 lacks")
+def read_frequencies(path):
+    """(word as usually written, count) in order of frequency, most frequent first."""
+    words = []
+    for line in content_lines(path):
+        word, count = line.split("\t")
+        words.append((word, int(count)))
+    return words
 
 
-def stored_expansion(short_form, expansion):
-    if expansion.startswith(short_form):
-        return expansion
-    return short_form + BACKSPACE_MARK * len(short_form) + expansion
+def read_dictionaries():
+    lower, proper = set(), {}
+    for path in DICTIONARIES:
+        if not path.exists():
+            sys.exit(f"{path} is missing: install the packages wamerican and wbritish")
+        for word in path.read_text(encoding="utf-8").split("\n"):
+            if not word or word.endswith("'s"):
+                continue
+            if word.islower():
+                lower.add(word)
+            else:
+                proper.setdefault(word.lower(), word)
+    return lower, proper
 
 
-def compose(entries):
-    missing = [letter for letter in LETTERS if not any(s.startswith(letter) for s in entries)]
-    if missing:
-        sys.exit("no short forms for the letters " + ", ".join(missing))
-    text = SETTINGS_LINE
+def read_words(path):
+    return {word for line in content_lines(path) for word in line.split()}
+
+
+def unwanted_words(path):
+    """A test for the words of no_expansion.txt: "word" itself, "stem*" anything that holds it."""
+    words = read_words(path)
+    stems = [word[:-1] for word in words if word.endswith("*")]
+    return lambda word: word in words or any(stem in word for stem in stems)
+
+
+# --- The words that never are short forms ----------------------------------------------------------
+
+def avoid_list(lower, proper, frequencies, extra):
+    avoid = set(lower) | extra
+    avoid |= {word for word in proper if len(word) >= 3}
+    avoid |= {word.lower() for word, count in frequencies if len(word) >= 3 and count >= COMMON_WORD_COUNT}
+    return avoid
+
+
+# --- Candidate short forms -------------------------------------------------------------------------
+
+def skeleton(letters):
+    """The first letter, then the consonants; a doubled letter counts once."""
+    result = letters[0]
+    for previous, letter in zip(letters, letters[1:]):
+        if letter not in VOWELS and letter != previous:
+            result += letter
+    return result
+
+
+def subsequences(letters, length):
+    """Forms of `length` letters that keep the first letter and the order of the others."""
+    for rest in itertools.combinations(range(1, len(letters)), length - 1):
+        yield letters[0] + "".join(letters[i] for i in rest)
+
+
+def skeleton_forms(letters, length):
+    skel = skeleton(letters)
+    if length <= len(skel):
+        yield skel[:length]
+        yield skel[:length - 1] + skel[-1]
+        yield from subsequences(skel, length)
+
+
+def prefix_forms(letters, length):
+    yield letters[:length]
+
+
+def loose_forms(letters, length):
+    yield from subsequences(letters[:12], length)
+
+
+def first_free(letters, lengths, taken, loose=True):
+    """The first free form: from the skeleton at any length, then a beginning of the word (of four
+    letters or more unless `loose`), then, when `loose`, any letters of the word."""
+    kinds = [skeleton_forms, prefix_forms, loose_forms] if loose else [skeleton_forms, prefix_forms]
+    for kind in kinds:
+        for length in lengths:
+            if kind is prefix_forms and not loose and length < 4:
+                continue
+            for form in kind(letters, length):
+                if len(form) == length and form not in taken:
+                    return form
+    return None
+
+
+def target_length(rank):
+    return 2 if rank < FREQUENT_WORDS else 3 if rank < 5000 else 4
+
+
+def phrase_candidates(words):
+    """Initials, then initials with more of the last word's skeleton, then any letters in order."""
+    initials = "".join(word[0] for word in words)
+    last = skeleton(words[-1])
+    for extra in range(0, len(last)):
+        yield initials + last[1:1 + extra]
+    joined = "".join(words)
+    for length in range(len(initials), len(initials) + 4):
+        yield from subsequences(joined[:14], length)
+
+
+# --- Choosing ------------------------------------------------------------------------------------
+
+class Chooser:
+    def __init__(self, avoid):
+        self.taken = set(avoid)
+        self.entries = {}
+        self.covered = set()
+        self.dropped = []
+        self.made_for_words = []
+
+    def add(self, short_form, expansion, marker=""):
+        self.entries[short_form] = (expansion, marker)
+        self.taken.add(short_form)
+        self.covered.add(plain(expansion).lower())
+
+    def hand_made(self, entries):
+        for short_form, expansion, marker in entries:
+            if short_form in self.entries:
+                sys.exit(f"the hand-made short form {short_form!r} is there twice")
+            if len(short_form) >= 2 and short_form in self.taken:
+                self.dropped.append(short_form)
+            else:
+                self.add(short_form, expansion, marker)
+
+    def accented(self, pairs):
+        """A form that is no beginning of the expansion, so that the entry is stored in the current
+        form (the short form, one mark for each of its letters, then the expansion as written)."""
+        for typed, expansion in pairs:
+            taken = self.taken | {expansion[:n] for n in range(1, len(expansion) + 1)}
+            form = first_free(typed, range(3, len(typed) + 1), taken)
+            if form:
+                self.add(form, expansion)
+
+    def phrases(self, phrases):
+        for phrase in phrases:
+            words = [w.replace("'", "").lower() for w in re.findall(r"[A-Za-z']+", phrase)]
+            if plain(phrase).lower() in self.covered:
+                continue
+            if len(words) == 1:
+                form = first_free(words[0], range(2, len(words[0]) - 1), self.taken)
+            else:
+                form = next((f for f in phrase_candidates(words) if len(f) >= 2 and f not in self.taken), None)
+            if form:
+                self.add(form, phrase)
+
+    def words(self, ranked):
+        for rank, (word, expansion) in enumerate(ranked):
+            if expansion.lower() in self.covered:
+                continue
+            longest = len(word) - (1 if rank < FREQUENT_WORDS else 2)
+            lengths = range(min(target_length(rank), longest), min(longest + 1, 6))
+            form = first_free(word, lengths, self.taken, loose=rank < 5000)
+            if form:
+                self.add(form, expansion)
+                self.made_for_words.append((form, word))
+
+
+def plain(expansion):
+    """The expansion with its backspace marks applied."""
+    text = ""
+    for character in expansion:
+        text = text[:-1] if character == BACKSPACE_MARK else text + character
+    return text
+
+
+def ranked_words(frequencies, lower, proper, unwanted):
+    """Words worth a short form, most frequent first, each with its expansion as written."""
+    seen, ranked = set(), []
+    for word, count in frequencies:
+        key = word.lower()
+        if count < MIN_WORD_COUNT:
+            break
+        if key in seen or len(key) < 4 or not key.isascii() or not key.isalpha() or unwanted(key):
+            continue
+        seen.add(key)
+        if key in lower:
+            ranked.append((key, key))
+        elif key in proper and proper[key][0].isupper() and proper[key][1:].islower():
+            ranked.append((key, proper[key]))
+    return ranked
+
+
+# --- Measures ------------------------------------------------------------------------------------
+
+def usable(short_form, marker, level):
+    return level == 9 or marker != "" or len(short_form) <= level
+
+
+def savings(entries, frequencies, level):
+    """Average keystrokes saved per word of running text, and the share of words with a form."""
+    best = {}
+    for short_form, (expansion, marker) in entries.items():
+        word = plain(expansion).lower()
+        if usable(short_form, marker, level) and word.isalpha():
+            saved = len(word) - len(short_form)
+            best[word] = max(best.get(word, 0), saved)
+    total = sum(count for _, count in frequencies)
+    saved = sum(count * best[w.lower()] for w, count in frequencies if best.get(w.lower(), 0) > 0)
+    covered = sum(count for w, count in frequencies if best.get(w.lower(), 0) > 0)
+    return saved / total, covered / total
+
+
+def accidental(entries, prose_paths):
+    words = [w.lower() for path in prose_paths if path.exists()
+             for w in re.findall(r"[A-Za-z]+", path.read_text(encoding="utf-8", errors="replace"))]
+    hits = sorted({w for w in words if len(w) >= 2 and w in entries})
+    return len(words), hits
+
+
+def in_order(form, letters):
+    rest = iter(letters)
+    return all(letter in rest for letter in form)
+
+
+def memorable(made_for_words):
+    """The shares of the words' forms that keep the word's letters in order, and that are letters of
+    its consonant skeleton."""
+    kept = sum(1 for form, word in made_for_words if form[0] == word[0] and in_order(form, word))
+    skeletal = sum(1 for form, word in made_for_words if in_order(form, skeleton(word)))
+    return kept / len(made_for_words), skeletal / len(made_for_words)
+
+
+def report(chooser, frequencies, avoid):
+    entries = chooser.entries
+    groups = {letter: sum(1 for s in entries if s[0] == letter) for letter in LETTERS}
+    print(f"short forms: {len(entries)}")
+    print("per letter group: " + " ".join(f"{letter}:{n}" for letter, n in groups.items()))
+    lengths = {}
+    for s in entries:
+        lengths[len(s)] = lengths.get(len(s), 0) + 1
+    print("by length: " + " ".join(f"{n}:{lengths[n]}" for n in sorted(lengths)))
+    for level in (2, 4, 9):
+        saved, share = savings(entries, frequencies, level)
+        print(f"level {level}: {saved:.3f} keystrokes saved per word of running text, "
+              f"{share:.1%} of running text has a usable short form")
+    kept, skeletal = memorable(chooser.made_for_words)
+    print(f"short forms made for {len(chooser.made_for_words)} words: {kept:.1%} begin with the word's "
+          f"first letter and keep its letters in order, {skeletal:.1%} are letters of its consonant skeleton")
+    clashes = sorted(s for s in entries if len(s) >= 2 and s in avoid)
+    print(f"short forms of two or more letters that are words to avoid: {len(clashes)}")
+    words, hits = accidental(entries, PROSE)
+    print(f"prose words checked: {words}; words that are short forms: {len(hits)} {' '.join(hits)}")
+    print(f"hand-made short forms dropped as words: {len(chooser.dropped)} {' '.join(chooser.dropped)}")
+    bad = [letter for letter, n in groups.items() if n == 0]
+    if bad or clashes or hits or len(entries) < 26000:
+        sys.exit("the database does not meet its measures")
+
+
+# --- Writing -------------------------------------------------------------------------------------
+
+def store_list(entries):
+    lines = [SETTINGS_LINE]
     for short_form in sorted(entries):
         expansion, marker = entries[short_form]
-        text += "\r\n" + short_form + "\t" + stored_expansion(short_form, expansion) + marker
-    return text + "\r\n"
+        lines.append(f"{short_form}\t{expansion}{marker}")
+    return "\n".join(lines) + "\n"
+
+
+def choose():
+    frequencies = read_frequencies(LISTS / "subtlex-us.tsv")
+    lower, proper = read_dictionaries()
+    avoid = avoid_list(lower, proper, frequencies, read_words(LISTS / "avoid_extra.txt"))
+    chooser = Chooser(avoid)
+    chooser.hand_made(read_hand_list(ROOT / "tools" / "shortforms.txt"))
+    chooser.accented(line.split("\t") for line in content_lines(LISTS / "accented.txt"))
+    chooser.phrases(content_lines(LISTS / "phrases.txt"))
+    unwanted = unwanted_words(LISTS / "no_expansion.txt")
+    chooser.words(ranked_words(frequencies, lower, proper, unwanted))
+    return chooser, frequencies, avoid
 
 
 def main():
-    root = pathlib.Path(__file__).resolve().parent.parent
-    source = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else root / "tools" / "shortforms.txt"
-    target = pathlib.Path(sys.argv[2]) if len(sys.argv) > 2 else root / "data" / "DOrArure.dta"
-    entries = read_list(source)
-    target.write_bytes(compose(entries).encode("cp1252"))
-    print(f"{target}: {len(entries)} short forms")
+    arguments = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    arguments.add_argument("--build", default=str(ROOT / "build-db"))
+    arguments.add_argument("--output", default=str(ROOT / "data"))
+    arguments.add_argument("--list-only", help="write the list for the store tool here and stop")
+    options = arguments.parse_args()
+    chooser, frequencies, avoid = choose()
+    report(chooser, frequencies, avoid)
+    text = store_list(chooser.entries)
+    if options.list_only:
+        pathlib.Path(options.list_only).write_text(text, encoding="utf-8")
+        return
+    tool = pathlib.Path(options.build) / "src" / "expander" / "zadeduza_make_database"
+    with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt") as listing:
+        listing.write(text)
+        listing.flush()
+        subprocess.run([str(tool), listing.name, options.output], check=True)
 
 
 if __name__ == "__main__":

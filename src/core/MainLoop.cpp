@@ -265,22 +265,40 @@ void MainLoop::CopyHotkeys(bool waitYielding) {
 
 // --- The dictionary -------------------------------------------------------------------------------
 
+// The dictionary's keys are typed only once its window is in front: a dictionary that does not start,
+// or whose window never comes up, must not receive them in the application the user works in, where
+// keys such as Ctrl + A and Ctrl + V would replace the whole document by the word.
 void MainLoop::LookUpInDictionary(const QString& word) {
     const ClipboardSnapshot saved = platform_.SaveClipboard();
     platform_.ClearClipboard();
     platform_.SetClipboardText(word);
     platform_.Sleep(40);
-    ActivateDictionary();
-    platform_.Sleep(40);
-    program_.Output().TypeText(program_.Dictionary.DictionaryKeys);
+    if (ActivateDictionary()) {
+        platform_.Sleep(40);
+        // The user still holds Alt of Alt + D: with it, the dictionary would take Ctrl + A for
+        // Ctrl + Alt + A.
+        program_.Output().ReleaseAltKeys();
+        program_.Output().TypeText(program_.Dictionary.DictionaryKeys);
+    }
     platform_.Sleep(40);
     platform_.RestoreClipboard(saved);
 }
 
-void MainLoop::ActivateDictionary() {
-    if (!platform_.ActivateApplication(program_.Dictionary.DictionaryTitle)) {
-        platform_.StartProgram(program_.Dictionary.DictionaryCommand);
+bool MainLoop::ActivateDictionary() {
+    const QString& title = program_.Dictionary.DictionaryTitle;
+    if (platform_.ActivateApplication(title))
+        return true;
+    if (!platform_.StartProgram(program_.Dictionary.DictionaryCommand))
+        return false;
+    // A program just started takes a moment to show its window; the program's own windows go on
+    // answering meanwhile.
+    for (int waited = 0; waited < DictionaryStartMs; waited += DictionaryPollMs) {
+        platform_.Sleep(DictionaryPollMs);
+        platform_.ProcessEvents();
+        if (platform_.ActivateApplication(title))
+            return true;
     }
+    return false;
 }
 
 // --- Waiting for keys -----------------------------------------------------------------------------

@@ -39,6 +39,9 @@ public:
     QString LastPickText;
     // How long an idle pass waits for the next event, in milliseconds.
     static constexpr int IdleWaitMs = 50;
+    // How long a dictionary just started has to show its window, and how often it is looked for.
+    static constexpr int DictionaryStartMs = 5000;
+    static constexpr int DictionaryPollMs = 100;
 
 private:
     PassKeys ReadPassKeys();
@@ -50,7 +53,9 @@ private:
     bool SuspendedPass();
     void Resume(bool f9Down);
     void ServeSuspendedHotkeys();
-    void ActivateDictionary();
+    // Brings the dictionary to the front, starting it and waiting for its window when it does not
+    // run; false when its window does not come up.
+    bool ActivateDictionary();
     void WaitForRelease(int virtualKey);
     void WaitForReleaseYielding(std::initializer_list<int> virtualKeys);
     bool Down(int virtualKey);

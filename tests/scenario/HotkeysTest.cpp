@@ -54,6 +54,44 @@ TEST(Hotkeys, AltDHandsTheComingExpansionToTheDictionary) {
     EXPECT_FALSE(desktop.Clipboard().HasFormat(QStringLiteral("text/plain")));
 }
 
+TEST(Hotkeys, AltDTypesTheDictionaryKeysOnlyIntoTheDictionary) {
+    // The dictionary's keys select all and paste: typed anywhere but in the dictionary, they would
+    // replace the user's document by the word.
+    const struct {
+        const char* Name;
+        QByteArray Configuration;
+        const char* WindowTitle; // the window the started program shows; none when empty
+        bool Started;
+        const char* DictionaryShows;
+    } cases[] = {
+        {"the dictionary starts and shows its window", "/bin/sh\r\nArtha\r\n{^a}{^v}",
+         "Artha ~ The Open Thesaurus", true, "about"},
+        {"the dictionary starts but shows no window", "/bin/sh\r\nArtha\r\n{^a}{^v}", "", true, nullptr},
+        {"the dictionary is not installed", "/usr/bin/no-such-dictionary\r\nArtha\r\n{^a}{^v}", "", false,
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ProgramHarness harness;
+        harness.WriteFile("DOrArure.dta", FixtureDatabase(Line(), Entries));
+        harness.WriteFile("DAZora.txt", c.Configuration);
+        SimDesktop& desktop = harness.Desktop;
+        desktop.Programs().SetWindowTitle(QStringLiteral("/bin/sh"), QString::fromLatin1(c.WindowTitle));
+        ASSERT_TRUE(harness.Start());
+
+        harness.Type(QStringLiteral("abt"));
+        harness.Chord({Vk::Menu, Vk::A + ('D' - 'A')});
+
+        EXPECT_EQ(harness.EditorText(), QStringLiteral("abt"));
+        EXPECT_EQ(desktop.Programs().Log().empty(), !c.Started);
+        const WindowHandle dictionary = desktop.FindWindow(QString::fromLatin1(c.WindowTitle));
+        if (c.DictionaryShows) {
+            ASSERT_NE(dictionary, 0u);
+            EXPECT_EQ(desktop.Application(dictionary).Text(), QLatin1String(c.DictionaryShows));
+        }
+    }
+}
+
 TEST(Hotkeys, NothingHappensForHotkeysWithNothingToDo) {
     ProgramHarness harness;
     harness.WriteFile("DOrArure.dta", FixtureDatabase(Line(), Entries));

@@ -32,9 +32,9 @@ struct ShortForm {
 
 // Short forms of the shipped database whose expansions are plain lower-case words.
 constexpr ShortForm ShippedShortForms[] = {
-    {"abt", "about"},   {"abv", "above"}, {"agn", "again"},   {"alw", "always"},   {"bc", "because"},
-    {"bf", "before"},   {"bk", "back"},   {"btn", "between"}, {"btr", "better"},   {"cd", "could"},
-    {"wd", "would"},    {"yr", "your"},   {"th", "the"},      {"shd", "should"},   {"hv", "have"},
+    {"abt", "about"},   {"abv", "above"}, {"agn", "again"},   {"alw", "always"},   {"bcs", "because"},
+    {"bf", "before"},   {"bk", "back"},   {"btn", "between"}, {"btr", "better"},   {"cld", "could"},
+    {"wd", "would"},    {"ur", "your"},   {"th", "the"},      {"shd", "should"},   {"hv", "have"},
     {"w", "with"},      {"nvr", "never"}, {"nxt", "next"},    {"ppl", "people"},   {"thm", "them"},
     {"thgh", "though"}, {"wn", "when"},   {"tdy", "today"},   {"tmw", "tomorrow"}, {"rdy", "ready"},
     {"qk", "quick"},    {"lrg", "large"}, {"ltl", "little"},  {"sm", "some"},      {"mch", "much"},
@@ -135,7 +135,7 @@ protected:
 
 TEST_F(ProgramEndToEndTest, ShortFormsInASentenceComeOutExpanded) {
     ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
-    user_->Type(QStringLiteral("wd yr abt. th d "));
+    user_->Type(QStringLiteral("wd ur abt. th d "));
     ExpectTargetText(QStringLiteral("would your about. The and "));
 }
 
@@ -163,13 +163,13 @@ TEST_F(ProgramEndToEndTest, F9PausesAndResumesTheExpander) {
     user_->Tap(XK_F9);
     ASSERT_TRUE(program_->WaitForCaption(QStringLiteral("Zadeduza: -X->")))
         << program_->Caption().toStdString();
-    user_->Type(QStringLiteral("wd yr "));
-    ExpectTargetText(QStringLiteral("wd yr "));
+    user_->Type(QStringLiteral("wd ur "));
+    ExpectTargetText(QStringLiteral("wd ur "));
 
     user_->Tap(XK_F9);
     ASSERT_TRUE(program_->WaitForCaption(QStringLiteral("Zadeduza"))) << program_->Caption().toStdString();
-    user_->Type(QStringLiteral("wd yr "));
-    ExpectTargetText(QStringLiteral("wd yr would your "));
+    user_->Type(QStringLiteral("wd ur "));
+    ExpectTargetText(QStringLiteral("wd ur would your "));
 }
 
 TEST_F(ProgramEndToEndTest, DefineModeStoresANewShortFormThatIsSavedAtExit) {

@@ -1,0 +1,77 @@
+#include "WordLists.h"
+
+#include <QFile>
+#include <QStringList>
+
+namespace {
+
+constexpr int CommonWordCount = 50;
+const QStringList Dictionaries = {QStringLiteral("/usr/share/dict/american-english"),
+                                  QStringLiteral("/usr/share/dict/british-english")};
+
+std::optional<QStringList> Lines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n'))
+        if (!line.trimmed().isEmpty() && !line.startsWith(u'#'))
+            lines.append(line);
+    return lines;
+}
+
+QString ToolsFile(const QString& name) {
+    return QStringLiteral(ZADEDUZA_TOOLS_DIR) + u'/' + name;
+}
+
+void AddDictionaryWords(const QStringList& words, QSet<QString>& avoid) {
+    for (const QString& word : words) {
+        if (word.endsWith(QStringLiteral("'s")))
+            continue;
+        const QString lower = word.toLower();
+        if (word == lower || lower.size() >= 3)
+            avoid.insert(lower);
+    }
+}
+
+void AddCommonWords(const QStringList& lines, QSet<QString>& avoid) {
+    for (const QString& line : lines) {
+        const QStringList fields = line.split(u'\t');
+        if (fields.size() == 2 && fields[0].size() >= 3 && fields[1].toInt() >= CommonWordCount)
+            avoid.insert(fields[0].toLower());
+    }
+}
+
+void AddListedWords(const QStringList& lines, QSet<QString>& avoid) {
+    for (const QString& line : lines)
+        for (const QString& word : line.split(u' ', Qt::SkipEmptyParts))
+            avoid.insert(word);
+}
+
+} // namespace
+
+std::optional<QSet<QString>> WordLists::AvoidList() {
+    QSet<QString> avoid;
+    for (const QString& path : Dictionaries) {
+        const std::optional<QStringList> words = Lines(path);
+        if (!words)
+            return std::nullopt;
+        AddDictionaryWords(*words, avoid);
+    }
+    AddCommonWords(Lines(ToolsFile(QStringLiteral("wordlists/subtlex-us.tsv"))).value_or(QStringList()),
+                   avoid);
+    AddListedWords(Lines(ToolsFile(QStringLiteral("wordlists/avoid_extra.txt"))).value_or(QStringList()),
+                   avoid);
+    return avoid;
+}
+
+QSet<QString> WordLists::HandMadeShortForms() {
+    QSet<QString> forms;
+    for (const QString& line : Lines(ToolsFile(QStringLiteral("shortforms.txt"))).value_or(QStringList())) {
+        QString form = line.section(u' ', 0, 0);
+        if (form.startsWith(u'*'))
+            form.remove(0, 1);
+        forms.insert(form);
+    }
+    return forms;
+}
