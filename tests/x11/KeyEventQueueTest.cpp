@@ -23,7 +23,7 @@ protected:
         User(keycode, false);
     }
     void Push(int keycode, bool press, bool own) {
-        queue_.Push({keycode, press, false, own, now_}, table_, us_);
+        queue_.Push({keycode, press, false, own, now_, epoch_}, table_, us_);
     }
     void Yield() { queue_.Yielded(table_, us_, now_); }
     // The keys that read pressed now, in the order given; asking forgets them.
@@ -39,6 +39,7 @@ protected:
     x11::KeyTable table_;
     KeyEventQueue queue_;
     KeyEventQueue::Clock::time_point now_ = KeyEventQueue::Clock::now();
+    int epoch_ = 0;
 };
 
 TEST_F(KeyEventQueueTest, KeysTypedFasterThanThePassesComeOnePerYieldInTheirOrder) {
@@ -97,22 +98,24 @@ TEST_F(KeyEventQueueTest, ABacklogFromAWhileAwayIsShownAtOnceOnePressAKey) {
 
 TEST_F(KeyEventQueueTest, TheCharactersTypedAfterTheKeyLastTakenInCanBeTypedAgain) {
     using Strokes = std::vector<KeyEventQueue::Stroke>;
-    EXPECT_EQ(queue_.HeldCharacterStrokes(table_, us_), Strokes{}) << "nothing typed";
+    EXPECT_EQ(queue_.HeldCharacterStrokes(table_, us_, epoch_), Strokes{}) << "nothing typed";
 
     Tap(KeycodeA);
     Yield();
-    EXPECT_EQ(queue_.HeldCharacterStrokes(table_, us_), (Strokes{{KeycodeA, false}}))
+    EXPECT_EQ(queue_.HeldCharacterStrokes(table_, us_, epoch_), (Strokes{{KeycodeA, false}}))
         << "shown, but not yet asked about";
     table_.Ask('A');
     User(KeycodeShiftL, true);
     Tap(KeycodeS);
     User(KeycodeShiftL, false);
     Tap(KeycodeSpace);
-    EXPECT_EQ(queue_.HeldCharacterStrokes(table_, us_), (Strokes{{KeycodeS, true}, {KeycodeSpace, false}}));
+    EXPECT_EQ(queue_.HeldCharacterStrokes(table_, us_, epoch_), (Strokes{{KeycodeS, true}, {KeycodeSpace, false}}));
+    EXPECT_EQ(queue_.HeldCharacterStrokes(table_, us_, epoch_ + 1), std::nullopt)
+        << "typed into the window that was active before";
 
     constexpr int KeycodeLeft = 113;
     Tap(KeycodeLeft);
-    EXPECT_EQ(queue_.HeldCharacterStrokes(table_, us_), std::nullopt) << "an arrow cannot be typed again";
+    EXPECT_EQ(queue_.HeldCharacterStrokes(table_, us_, epoch_), std::nullopt) << "an arrow cannot be typed again";
 }
 
 } // namespace

@@ -31,8 +31,10 @@ public:
     Window FindByTitle(const QString& title);
     QString Title(Window window);
 
-private:
+    // An EWMH window manager runs (it tells the active window, and a change of it is seen).
     bool WindowManagerPresent();
+
+private:
     Window TopLevelOf(Window window);
     Window ClientWithin(Window window, int depth);
     std::vector<Window> Clients();

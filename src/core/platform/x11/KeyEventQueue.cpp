@@ -28,11 +28,11 @@ bool TypesOneCharacter(int virtualKey) {
 
 } // namespace
 
-std::optional<std::vector<KeyEventQueue::Stroke>> KeyEventQueue::HeldCharacterStrokes(const KeyTable& table,
-                                                                                   const KeyboardMap& map) const {
+std::optional<std::vector<KeyEventQueue::Stroke>>
+KeyEventQueue::HeldCharacterStrokes(const KeyTable& table, const KeyboardMap& map, int focusEpoch) const {
     std::vector<Stroke> strokes;
     if (shownStopKey_ != 0 && table.PressPending(shownStopKey_)) {
-        if (!shownStopStroke_)
+        if (!shownStopStroke_ || shownStopEpoch_ != focusEpoch)
             return std::nullopt;
         strokes.push_back(*shownStopStroke_);
     }
@@ -52,7 +52,7 @@ std::optional<std::vector<KeyEventQueue::Stroke>> KeyEventQueue::HeldCharacterSt
         }
         if (!event.Press)
             continue;
-        if (!TypesOneCharacter(virtualKey))
+        if (!TypesOneCharacter(virtualKey) || event.FocusEpoch != focusEpoch)
             return std::nullopt;
         strokes.push_back({event.Code, shiftsDown > 0});
     }
@@ -108,6 +108,7 @@ void KeyEventQueue::Yielded(KeyTable& table, const KeyboardMap& map, Clock::time
             shownStopStroke_.reset();
             if (TypesOneCharacter(stop) && !table.IsDown(Vk::Control) && !table.IsDown(Vk::Menu))
                 shownStopStroke_ = Stroke{event.Code, table.IsDown(Vk::Shift)};
+            shownStopEpoch_ = event.FocusEpoch;
             return;
         }
     }

@@ -25,6 +25,7 @@ public:
         bool Button = false; // a pointer button
         bool Own = false;    // sent by the program itself: changes what is down, never a press
         Clock::time_point At;
+        int FocusEpoch = 0; // counts the changes of the active window before it
     };
 
     // Yields a press may wait to be asked about before the next one is shown anyway (the key may be
@@ -53,9 +54,11 @@ public:
     };
     // The user's presses the program has not taken in yet (the one shown last while it waits to be
     // asked about, and the held ones), when each of them typed one character into the application
-    // (a letter, digit, space or punctuation key, with Shift or without); none when there are none;
-    // nullopt when any of them did something else (another key, or with Ctrl or Alt down).
-    std::optional<std::vector<Stroke>> HeldCharacterStrokes(const KeyTable& table, const KeyboardMap& map) const;
+    // (a letter, digit, space or punctuation key, with Shift or without) in the window active now
+    // (`focusEpoch`); none when there are none; nullopt when any of them did something else (another
+    // key, or with Ctrl or Alt down) or went to a window that was active before.
+    std::optional<std::vector<Stroke>> HeldCharacterStrokes(const KeyTable& table, const KeyboardMap& map,
+                                                            int focusEpoch) const;
 
 private:
     // The virtual key a press stops at (a user press of a key that is not a modifier), else 0.
@@ -65,6 +68,7 @@ private:
     std::deque<Event> events_;
     int shownStopKey_ = 0;
     std::optional<Stroke> shownStopStroke_; // how it typed its character; nullopt when it typed none
+    int shownStopEpoch_ = 0;
     int yieldsHeld_ = 0;
 };
 

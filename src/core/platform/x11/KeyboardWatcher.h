@@ -58,6 +58,10 @@ public:
     void OnRootPropertyChange(std::function<void(Atom)> handler) {
         rootPropertyChanged_ = std::move(handler);
     }
+    // Asked, with the server grabbed, before characters the user typed late are moved behind a run:
+    // true only where the application active now surely received them (not one of the program's
+    // own windows). Unset: they are never moved.
+    void OnMovingLateCharacters(std::function<bool()> allowed) { lateCharactersMayMove_ = std::move(allowed); }
 
     short Ask(int virtualKey);
     bool IsDown(int virtualKey) const { return table_.IsDown(virtualKey); }
@@ -95,6 +99,9 @@ private:
     KeyTable table_;
     std::unique_ptr<QSocketNotifier> notifier_;
     std::function<void(Atom)> rootPropertyChanged_;
+    std::function<bool()> lateCharactersMayMove_;
+    Atom activeWindowAtom_ = 0;
+    int focusEpoch_ = 0; // changes of the window manager's active window taken in
 };
 
 } // namespace x11

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTime>
 #include <QTimer>
+#include <QWindow>
 #include <QWidget>
 
 #include "core/platform/VirtualKeys.h"
@@ -98,6 +99,15 @@ std::unique_ptr<X11Platform> X11Platform::Create(QString& failureReason) {
     parts->windows = std::make_unique<x11::DesktopWindows>(display);
     parts->watcher->OnRootPropertyChange(
         [windows = parts->windows.get()](Atom property) { windows->RootPropertyChanged(property); });
+    parts->watcher->OnMovingLateCharacters([windows = parts->windows.get()] {
+        if (!windows->WindowManagerPresent())
+            return false;
+        const Window active = windows->Active();
+        const auto own = QGuiApplication::allWindows();
+        return active != None && std::none_of(own.begin(), own.end(), [active](QWindow* window) {
+                   return window->handle() != nullptr && window->winId() == active;
+               });
+    });
     parts->wakeUp.setSingleShot(true);
     return std::make_unique<X11Platform>(ConstructionKey{}, std::move(parts));
 }
