@@ -4,7 +4,7 @@
 
 // Bounds that keep a calculation from freezing the program.
 
-// The longest text that is calculated; positions in the original program's texts were 16-bit.
+// The longest text that is calculated: positions in a calculation's text are 16-bit.
 inline constexpr qsizetype MaxCalcTextLength = 32767;
 
 // The most steps one calculation may take: turns of its pass over the text (a repeat counts each

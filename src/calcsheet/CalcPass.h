@@ -20,8 +20,9 @@ struct CalcFailure {
 enum class PassEnding { AtEnd, Hex, Voyage };
 
 // The main pass of a calculation: one walk over the tidied text, left to right, one character a turn,
-// with the running totals, the memories and the rewritten sheet. Its steps are numbered as the
-// algorithm's; what the steps mean for the user is in CalcLanguage.h and CalcEvaluator.h.
+// with the running totals, the memories and the rewritten sheet. A turn runs in numbered steps whose
+// order decides the language's results (precedence, signs, brackets, fields), so the code keeps the
+// numbers; what they mean for the user is in CalcLanguage.h and CalcEvaluator.h.
 class CalcPass {
 public:
     CalcPass(const QString& text, const CalcRequest& request, CalcHost& host, const QString& decimalPlaces);
