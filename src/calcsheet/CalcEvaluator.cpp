@@ -5,6 +5,7 @@
 #include "calcsheet/CalcPass.h"
 #include "calcsheet/CalcUsageReport.h"
 #include "calcsheet/DisplayModeStep.h"
+#include "calcsheet/NumberPattern.h"
 #include "calcsheet/TidyCalcText.h"
 
 const QString NoValidCalcSheetMessage =
@@ -18,8 +19,8 @@ QString StartingDecimalPlaces(const QString& permanent) {
 
 void CheckLength(const QString& text) {
     if (text.size() > MaxCalcTextLength) {
-        throw CalcFailure{
-            QStringLiteral("the selection is longer than %L1 characters").arg(MaxCalcTextLength)};
+        throw CalcFailure{QStringLiteral("the selection is longer than %1 characters")
+                              .arg(FormatWithPattern(MaxCalcTextLength, u"#,##0"))};
     }
 }
 

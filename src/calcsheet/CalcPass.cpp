@@ -4,6 +4,7 @@
 #include "calcsheet/CalcLanguage.h"
 #include "calcsheet/CalcLimits.h"
 #include "calcsheet/CalcNumberFormat.h"
+#include "calcsheet/NumberPattern.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,8 +39,8 @@ void CalcPass::Run() {
 
 void CalcPass::CountStep() {
     if (++steps_ > CalcStepLimit) {
-        throw CalcFailure{QStringLiteral("it would take more than %L1 steps (is a repeat count too large?)")
-                              .arg(CalcStepLimit)};
+        throw CalcFailure{QStringLiteral("it would take more than %1 steps (is a repeat count too large?)")
+                              .arg(FormatWithPattern(static_cast<double>(CalcStepLimit), u"#,##0"))};
     }
 }
 
