@@ -95,9 +95,13 @@ CommandOptions ReadOptions(const QStringList& arguments) {
     return options;
 }
 
+// More bytes than any text that can be calculated: the rest of a longer input (or an endless one) is
+// not read, the calculation refuses the text all the same.
+constexpr qint64 MostInputBytes = 1 << 20;
+
 bool ReadInput(const CommandOptions& options, QIODevice& input, QByteArray& bytes, QString& error) {
     if (options.FilePath.isEmpty() || options.FilePath == u"-") {
-        bytes = input.readAll();
+        bytes = input.read(MostInputBytes + 1);
         return true;
     }
     QFile file(options.FilePath);
@@ -105,7 +109,7 @@ bool ReadInput(const CommandOptions& options, QIODevice& input, QByteArray& byte
         error = QStringLiteral("cannot read %1: %2").arg(options.FilePath, file.errorString());
         return false;
     }
-    bytes = file.readAll();
+    bytes = file.read(MostInputBytes + 1);
     return true;
 }
 

@@ -91,6 +91,18 @@ TEST(CalcCommand, FailureExitsWithTheReasonAndPrintsNothing) {
     EXPECT_EQ(run.Errors, QStringLiteral("zadeduza calc: Calculation failed: division by zero.\n"));
 }
 
+TEST(CalcCommand, EndlessInputIsNotReadToItsEnd) {
+    QFile zeros(QStringLiteral("/dev/zero"));
+    ASSERT_TRUE(zeros.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    QBuffer out;
+    QBuffer err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    EXPECT_EQ(RunCalcCommand({}, zeros, out, err, QDateTime::currentDateTime()), 1);
+    EXPECT_TRUE(out.data().isEmpty());
+    EXPECT_TRUE(err.data().contains("longer than 32,767 characters"));
+}
+
 TEST(CalcCommand, UnusableArgumentsExitWithTwo) {
     for (const QStringList& arguments : {QStringList{QStringLiteral("--bogus")},
                                          QStringList{QStringLiteral("--sheet"), QStringLiteral("--plain")},
