@@ -16,7 +16,9 @@ cmake --build "$folder" -j 2 -t zadeduza_calc_fuzz
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export ASAN_OPTIONS=detect_leaks=1
+# A smaller quarantine than AddressSanitizer's 256 MB keeps the memory of a long run well below the
+# fuzzer's limit (a use after free is still caught while the freed block waits in it).
+export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=64
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 "$folder/fuzz/zadeduza_calc_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
     -print_final_stats=1 "$work" "$top/fuzz/corpus/calc"
