@@ -7,6 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins libx11-dev libxi-dev libxtst-dev libxkbcommon-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev
     xvfb openbox xclip xdotool x11-utils x11-xkb-utils xauth fonts-dejavu-core
     wamerican wbritish
 )

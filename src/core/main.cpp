@@ -1,5 +1,6 @@
 // Zadeduza: start on the real X11 desktop.
 
+#include "calcsheet/CalcCommand.h"
 #include "core/Program.h"
 #include "core/ProgramFolderSetup.h"
 #include "core/SingleInstance.h"
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -33,6 +35,10 @@ constexpr const char* NoDisplayHelp =
 } // namespace
 
 int main(int argc, char** argv) {
+    // "zadeduza calc ...": the Calc Sheet for scripts and terminals, without any desktop.
+    if (argc >= 2 && std::strcmp(argv[1], "calc") == 0) {
+        return RunCalcCommandOnStandardStreams(RawArguments(argc, argv).mid(2));
+    }
     const ProgramArguments arguments =
         ParseProgramArguments(RawArguments(argc, argv), qEnvironmentVariable("ZADEDUZA_FOLDER"));
     if (!arguments.Error.isEmpty()) {
