@@ -52,7 +52,8 @@ bool KeymapBit(const std::array<char, 32>& keys, int keycode) {
 
 } // namespace
 
-KeyboardWatcher::KeyboardWatcher(Display& display) : display_(display) {
+KeyboardWatcher::KeyboardWatcher(Display& display)
+    : display_(display), activeWindowAtom_(XInternAtom(&display, "_NET_ACTIVE_WINDOW", False)) {
     if (const auto state = ReadLayoutState(display_)) {
         group_ = state->Group;
         capsLocked_ = state->CapsLocked;
@@ -167,8 +168,8 @@ void KeyboardWatcher::TapKeycode(int keycode) {
 
 void KeyboardWatcher::MoveLateCharactersBehindTheRun() {
     const int backspace = map_.KeycodeOfVirtualKey(Vk::Back);
-    const auto late = queue_.HeldCharacterStrokes(table_, map_);
-    if (!late || late->empty() || backspace == 0)
+    const auto late = queue_.HeldCharacterStrokes(table_, map_, focusEpoch_);
+    if (!late || late->empty() || backspace == 0 || !lateCharactersMayMove_ || !lateCharactersMayMove_())
         return;
     for (std::size_t i = 0; i < late->size(); ++i)
         TapKeycode(backspace);
@@ -237,8 +238,11 @@ void KeyboardWatcher::HandleEvent(XEvent& event) {
         XRefreshKeyboardMapping(&event.xmapping);
         if (event.xmapping.request == MappingKeyboard)
             RebuildMap();
-    } else if (event.type == PropertyNotify && rootPropertyChanged_) {
-        rootPropertyChanged_(event.xproperty.atom);
+    } else if (event.type == PropertyNotify) {
+        if (event.xproperty.atom == activeWindowAtom_)
+            ++focusEpoch_;
+        if (rootPropertyChanged_)
+            rootPropertyChanged_(event.xproperty.atom);
     }
 }
 
@@ -250,6 +254,7 @@ void KeyboardWatcher::HandleRawEvent(XGenericEventCookie& cookie) {
     inputTakenIn_ = true;
     KeyEventQueue::Event event;
     event.At = KeyEventQueue::Clock::now();
+    event.FocusEpoch = focusEpoch_;
     // Only the XTest devices carry the program's keys: a real keyboard's key in the same moment is
     // the user's.
     event.Own = ownEvents_ && (syntheticDevices_.empty() || syntheticDevices_.contains(raw.sourceid));
