@@ -1,6 +1,7 @@
 #include "core/Program.h"
 
 #include "core/ArrangeMainWindow.h"
+#include "core/CalcMenuEvents.h"
 #include "core/CommandLine.h"
 #include "core/HoldMenu.h"
 #include "core/HoldSwitches.h"
@@ -99,6 +100,7 @@ void Program::CreateWindowsAndSubsystems() {
                           {},
                           {}});
     holdSwitches_->RegisterHandlers(mainWindow_->Events());
+    RegisterCalcMenuEvents(*this);
     display_ = std::make_unique<ProgramDisplay>(*mainWindow_, *panel_);
     output_ = std::make_unique<KeystrokeOutput>(platform_, CapsLockOn);
     loop_ = std::make_unique<MainLoop>(*this);

@@ -1,0 +1,8 @@
+#pragma once
+
+class Program;
+
+// Puts the handlers of the Edit menu's three Calc Sheet submenus on the main window's events:
+// "ConstantItem_Click" and "FormulaItem_Click" type the item's text, "SampleSheetItem_Click" types
+// the sample sheet the item names. Each item's text or file name is the data the menu table gives it.
+void RegisterCalcMenuEvents(Program& program);
