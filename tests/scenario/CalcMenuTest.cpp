@@ -7,7 +7,6 @@
 #include "core/platform/VirtualKeys.h"
 
 #include <QAction>
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
