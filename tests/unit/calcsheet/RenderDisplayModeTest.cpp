@@ -1,4 +1,8 @@
+#include "CalcTestSupport.h"
+
+#include "calcsheet/CalcEvaluator.h"
 #include "calcsheet/RenderDisplayMode.h"
+#include "calcsheet/SheetDisplayMode.h"
 
 #include <gtest/gtest.h>
 
@@ -36,5 +40,38 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"a sign inside a total stays", "Change |-4.00|", "Change -4.00"},
         DisplayCase{"a leading minus sign stays with its number", "Loss -40", "Loss -40"}),
     [](const ::testing::TestParamInfo<DisplayCase>& info) { return "Case" + std::to_string(info.index); });
+
+// Display on a sheet, then any calculation brings the Working Mode sheet back.
+TEST(SheetDisplayModeToggle, GoesToDisplayModeAndBackWithTheCommandsDisabledMeanwhile) {
+    RecordingCalcHost host;
+    SheetDisplayMode displayMode;
+    std::vector<bool> enabledStates;
+    displayMode.CalculateCommandsEnabled = [&](bool enabled) { enabledStates.push_back(enabled); };
+    CalcRequest request;
+    request.Selected = QStringLiteral(": Apples 3*0.5 |\r\nTotal = ");
+    request.IsCalcSheet = true;
+    request.DisplayRequested = displayMode.DisplayRequested = true;
+
+    CalcResult result = CalculateSheet(request, host, &displayMode);
+    ASSERT_TRUE(result.Ok);
+    EXPECT_EQ(result.Text, QStringLiteral("Apples 3       1.50\r\nTotal = 1.50"));
+    EXPECT_EQ(displayMode.StoredSheet, QStringLiteral(": Apples 3*0.5 |1.50|\r\nTotal = 1.50"));
+    EXPECT_EQ(result.Display, SheetDisplayMode::DisplayModeMessage);
+    EXPECT_FALSE(displayMode.DisplayRequested);
+
+    request.Selected = QStringLiteral("whatever the user selected");
+    request.IsCalcSheet = false;
+    result = CalculateSheet(request, host, &displayMode);
+    ASSERT_TRUE(result.Ok);
+    EXPECT_EQ(result.Text, QStringLiteral(": Apples 3*0.5 |1.50|\r\nTotal = 1.50"));
+    EXPECT_EQ(result.Display, SheetDisplayMode::BackInWorkingModeMessage);
+    EXPECT_TRUE(displayMode.StoredSheet.isEmpty());
+    EXPECT_EQ(enabledStates, (std::vector<bool>{false, true}));
+
+    request.Selected = QStringLiteral(": 1 2 ");
+    request.IsCalcSheet = true;
+    EXPECT_EQ(CalculateSheet(request, host, &displayMode).Text, QStringLiteral(": 1 2 3.00"))
+        << "without a Display request a sheet is typed as calculated";
+}
 
 } // namespace
