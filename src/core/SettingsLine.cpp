@@ -57,7 +57,7 @@ template <typename Int> std::optional<Int> ToWholeNumber(const QString& text) {
     const std::optional<double> value = NumericValue(text);
     if (!value)
         return std::nullopt;
-    const double rounded = std::nearbyint(*value); // half to even, like the original's CInt
+    const double rounded = std::nearbyint(*value); // half to even, as the settings line has always been read
     if (rounded < std::numeric_limits<Int>::min() || rounded > std::numeric_limits<Int>::max())
         return std::nullopt;
     return static_cast<Int>(rounded);
