@@ -1,10 +1,15 @@
 #include "core/Program.h"
 
+#include "clips/ClipCapture.h"
+#include "clips/ClipFile.h"
+#include "clips/ClipMenu.h"
 #include "core/ArrangeMainWindow.h"
+#include "core/ClipHandlers.h"
 #include "core/CommandLine.h"
 #include "core/HoldMenu.h"
 #include "core/HoldSwitches.h"
 #include "core/MainLoop.h"
+#include "core/MainWindowClipView.h"
 #include "core/ProgramDisplay.h"
 #include "core/SettingsLine.h"
 #include "core/frmZarozuv.h"
@@ -53,6 +58,8 @@ bool Program::Start() {
     Setting = ReadSettings(Database.SettingsLine, commandLine, screen);
     ExpanderRunning = Setting.ExpanderEnabled;
     ApplySettingsToWindows();
+    // Registered after the box took its start state: the command line may differ from the box.
+    RegisterClipHandlers(*this);
 
     mainWindow_->show();
     mainWindowOpen_ = true;
@@ -64,6 +71,7 @@ bool Program::Start() {
     }
 
     ConvertIfOld();
+    LoadClips(folder_, Clips);
 
     ArrangeMainWindow(*mainWindow_, Setting, ExpanderRunning);
     startState_ = {Setting.CopyCtrlCToClips, ExpanderRunning, Setting.UseCalcSheet};
@@ -103,6 +111,7 @@ void Program::CreateWindowsAndSubsystems() {
     output_ = std::make_unique<KeystrokeOutput>(platform_, CapsLockOn);
     loop_ = std::make_unique<MainLoop>(*this);
     output_->BringTargetToFront = [this] { loop_->BringTargetToFront(); };
+    CreateClipSubsystem();
 
     WordCaptureHooks hooks;
     hooks.CopyHotkeys = [this] { loop_->CopyHotkeys(false); };
@@ -118,6 +127,20 @@ void Program::CreateWindowsAndSubsystems() {
         WordCapture::Context{platform_, *output_, Database, Setting, *display_, Counters, CapsLockOn,
                              DefineMode, Dictionary.DictionaryAvailable, WindowTitle},
         std::move(hooks));
+}
+
+void Program::CreateClipSubsystem() {
+    clipView_ = std::make_unique<MainWindowClipView>(*mainWindow_);
+    auto bringTarget = [this] { loop_->BringTargetToFront(); };
+    clipMenu_ = std::make_unique<ClipMenu>(ClipMenu::Context{
+        platform_, *output_, Clips, *clipView_, Setting, CapsLockOn, WindowTitle, bringTarget,
+        [this] { ClipsChanged(); }, {}});
+    clipCapture_ = std::make_unique<ClipCapture>(ClipCapture::Context{
+        platform_, *output_, Clips, *clipMenu_, *clipView_, Setting, bringTarget, [this] { ClipsChanged(); }});
+}
+
+void Program::ClipsChanged() {
+    SaveClips(folder_, Clips);
 }
 
 bool Program::LoadDatabaseFile() {
@@ -181,6 +204,7 @@ void Program::Form_Unload() {
     mainWindowOpen_ = false;
     panel_->hide();
     std::erase(OwnWindows, platform_.HandleOfWindow(*mainWindow_));
+    SaveClips(folder_, Clips);
     OfferSaveOnExit();
 }
 

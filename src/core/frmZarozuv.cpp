@@ -290,10 +290,37 @@ void frmZarozuv::resizeEvent(QResizeEvent* event) {
 bool frmZarozuv::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtAux->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
-        const int yInBox = qRound(press->position().y()) + txtAux->viewport()->y();
-        events_.Raise(QStringLiteral("txtAux_MouseDown"), yInBox * twipsPerPixelY_);
+        events_.Raise(QStringLiteral("txtAux_MouseDown"), AuxLineTwips(press->position().toPoint()));
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// The line under the press as the overlay's clicks count lines, 24.1 twips a point of the font: the
+// real line, whatever the font's true height and however far the box is scrolled.
+int frmZarozuv::AuxLineTwips(const QPoint& pressInViewport) const {
+    const QTextCursor cursor = txtAux->cursorForPosition(pressInViewport);
+    int line = cursor.blockNumber();
+    if (pressInViewport.y() > txtAux->cursorRect(cursor).bottom()) {
+        ++line; // below the last line
+    }
+    return qRound((line + 0.5) * AuxLineTenthsTwipsPerPoint * txtAux->font().pointSizeF() / 10.0);
+}
+
+void frmZarozuv::ShowAuxText(const QString& text, int colourNumber) {
+    txtAux->setGeometry(txtDisplay->geometry());
+    SetColour(*txtAux, QPalette::Base, ColourOfNumber(colourNumber));
+    txtAux->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    txtAux->show();
+    txtAux->raise();
+}
+
+void frmZarozuv::HideAuxText() {
+    txtAux->hide();
+}
+
+QString frmZarozuv::AuxText() const {
+    return txtAux->isVisible() ? txtAux->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))
+                               : QString();
 }
 
 int frmZarozuv::PixelsX(int twips) const {

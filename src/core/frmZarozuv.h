@@ -5,6 +5,7 @@
 #include "core/MainWindowLayout.h"
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -72,6 +73,13 @@ public:
     void AppendToDisplay(const QString& text);
     // The display box's text, its line breaks as CR LF like the program's other texts.
     QString DisplayText() const;
+    // Shows a text in the overlay box, laid over the display box, on a background colour number.
+    void ShowAuxText(const QString& text, int colourNumber);
+    void HideAuxText();
+    // The overlay's text with CR LF line breaks; "" while it is hidden.
+    QString AuxText() const;
+    // A line of the overlay is 24.1 twips high for each point of its font, in tenths of a twip.
+    static constexpr int AuxLineTenthsTwipsPerPoint = 241;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -87,6 +95,7 @@ private:
     void CreateCommandButtons(QWidget& client);
     void CreateCheckBoxRow(QWidget& client);
     QPushButton* CreateButton(QWidget& client, const QString& name, const QString& caption);
+    int AuxLineTwips(const QPoint& pressInViewport) const;
     int PixelsX(int twips) const;
     int PixelsY(int twips) const;
 

@@ -50,6 +50,7 @@ public:
     QString GetClipboardText() override { return {}; }
     bool ClearClipboard() override { return false; }
     bool SetClipboardText(const QString&) override { return false; }
+    QByteArray GetClipboardData(const QString&) override { return {}; }
     ClipboardSnapshot SaveClipboard() override { return {}; }
     bool RestoreClipboard(const ClipboardSnapshot&) override { return false; }
     MsgAnswer MsgBox(const QString&, MsgButtons, MsgIcon, const QString&, bool) override {
