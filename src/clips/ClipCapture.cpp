@@ -63,8 +63,8 @@ ClipCapture::CopiedText ClipCapture::CopyToClips(const CopyRequest& request) {
     WaitSeconds(desktop, 0.05);
     CopiedText copied{desktop.GetClipboardText(), false};
     WaitSeconds(desktop, 0.01);
-    copied.IsCalcSheet = request.HasStoredSheet || copied.Text.contains(u'{') ||
-                         copied.Text.contains(u'|') || copied.Text.startsWith(QStringLiteral(": "));
+    copied.IsCalcSheet = request.HasStoredSheet || copied.Text.contains(u'{') || copied.Text.contains(u'|') ||
+                         copied.Text.startsWith(QStringLiteral(": "));
     if (!request.CalcInProgress) {
         AddClipFromClipboard(true);
     }

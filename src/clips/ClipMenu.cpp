@@ -131,9 +131,9 @@ void ClipMenu::PasteAll(QChar separator) {
 // The program's windows never take the focus from the target application, so the Up key that would
 // put the overlay's cursor back is not typed: it would move the caret in the user's document.
 void ClipMenu::ClearList() {
-    const MsgAnswer answer = c_.Desktop.MsgBox(
-        QStringLiteral("Do you want to clear all clips from the VoderOzuva Clipboard?"), MsgButtons::YesNo,
-        MsgIcon::Question, c_.WindowTitle);
+    const MsgAnswer answer =
+        c_.Desktop.MsgBox(QStringLiteral("Do you want to clear all clips from the VoderOzuva Clipboard?"),
+                          MsgButtons::YesNo, MsgIcon::Question, c_.WindowTitle);
     if (answer != MsgAnswer::No) {
         c_.Store.Clear();
         c_.ClipsChanged();

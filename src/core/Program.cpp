@@ -118,6 +118,7 @@ void Program::CreateWindowsAndSubsystems() {
     hooks.PastePlainHotkey = [this] { loop_->PastePlainHotkey(true); };
     hooks.AccentKeys = [this] { loop_->AccentKeys(); };
     hooks.RepeatPick = [this] { loop_->RepeatPick(); };
+    hooks.HideClipMenu = [this] { clipMenu_->HideClipMenu(); };
     hooks.LookUpInDictionary = [this](const QString& word) { loop_->LookUpInDictionary(word); };
     hooks.StoreShortForm = [this](StoreMode mode, const QString& expected, const QString& shortForm,
                                   const QString& expansion) {
@@ -132,11 +133,25 @@ void Program::CreateWindowsAndSubsystems() {
 void Program::CreateClipSubsystem() {
     clipView_ = std::make_unique<MainWindowClipView>(*mainWindow_);
     auto bringTarget = [this] { loop_->BringTargetToFront(); };
-    clipMenu_ = std::make_unique<ClipMenu>(ClipMenu::Context{
-        platform_, *output_, Clips, *clipView_, Setting, CapsLockOn, WindowTitle, bringTarget,
-        [this] { ClipsChanged(); }, {}});
-    clipCapture_ = std::make_unique<ClipCapture>(ClipCapture::Context{
-        platform_, *output_, Clips, *clipMenu_, *clipView_, Setting, bringTarget, [this] { ClipsChanged(); }});
+    auto clipsChanged = [this] { ClipsChanged(); };
+    clipMenu_ = std::make_unique<ClipMenu>(ClipMenu::Context{.Desktop = platform_,
+                                                             .Output = *output_,
+                                                             .Store = Clips,
+                                                             .Window = *clipView_,
+                                                             .Setting = Setting,
+                                                             .CapsLockOn = CapsLockOn,
+                                                             .WindowTitle = WindowTitle,
+                                                             .BringTargetToFront = bringTarget,
+                                                             .ClipsChanged = clipsChanged,
+                                                             .PasteToPickList = {}}); // no pick lists yet
+    clipCapture_ = std::make_unique<ClipCapture>(ClipCapture::Context{.Desktop = platform_,
+                                                                      .Output = *output_,
+                                                                      .Store = Clips,
+                                                                      .Menu = *clipMenu_,
+                                                                      .Window = *clipView_,
+                                                                      .Setting = Setting,
+                                                                      .BringTargetToFront = bringTarget,
+                                                                      .ClipsChanged = clipsChanged});
 }
 
 void Program::ClipsChanged() {

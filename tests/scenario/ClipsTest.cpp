@@ -58,7 +58,8 @@ struct ClipScenario {
     QByteArray ClipFile() const { return harness.ReadFile(ClipFileName); }
 
     // A press with a button on line n of the clip menu (1 = the first clip), holding the keys.
-    void ClickMenuLine(int n, MouseAction button = MouseAction::LeftDown, std::initializer_list<int> held = {}) {
+    void ClickMenuLine(int n, MouseAction button = MouseAction::LeftDown,
+                       std::initializer_list<int> held = {}) {
         SimDesktop& desktop = harness.Desktop;
         for (const int key : held) {
             desktop.Press(key);
@@ -251,8 +252,8 @@ TEST(Clips, TheClipFileIsReadAtStartAndASeparatorInsideAClipSplitsItThen) {
     EXPECT_EQ(s.ClipFile(), QByteArray("Clips::old one|#|old\r\ntwo|#|left|#|right|#|\r\n"));
 
     ASSERT_TRUE(s.harness.Start());
-    EXPECT_EQ(s.Stored(), (Texts{QStringLiteral("old one"), QStringLiteral("old\r\ntwo"), QStringLiteral("left"),
-                                 QStringLiteral("right")}));
+    EXPECT_EQ(s.Stored(), (Texts{QStringLiteral("old one"), QStringLiteral("old\r\ntwo"),
+                                 QStringLiteral("left"), QStringLiteral("right")}));
 }
 
 TEST(Clips, AClickOnAClipTypesItAndShiftChangesItsCase) {
@@ -270,8 +271,8 @@ TEST(Clips, AClickOnAClipTypesItAndShiftChangesItsCase) {
         s.Raise("cmdMPaste_Click");
         ASSERT_FALSE(s.MenuText().isEmpty());
 
-        s.ClickMenuLine(c.Line, MouseAction::LeftDown, c.Shift ? std::initializer_list<int>{Vk::Shift}
-                                                               : std::initializer_list<int>{});
+        s.ClickMenuLine(c.Line, MouseAction::LeftDown,
+                        c.Shift ? std::initializer_list<int>{Vk::Shift} : std::initializer_list<int>{});
 
         EXPECT_EQ(s.Editor().Text(), QString::fromUtf8(c.Typed)) << c.Line << " shift " << c.Shift;
         EXPECT_FALSE(s.MenuText().isEmpty()); // pasting leaves the menu open
@@ -354,6 +355,18 @@ TEST(Clips, AltPTogglesTheMenuWhileTheExpanderIsOff) {
     ASSERT_EQ(menus.size(), 2u);
     EXPECT_TRUE(menus[0].contains(QStringLiteral("\r\na\r\n")));
     EXPECT_EQ(menus[1], QString());
+}
+
+TEST(Clips, TypingALetterClosesTheMenu) {
+    ClipScenario s(Line(), "Clips::a|#|\r\n");
+    ASSERT_TRUE(s.started);
+    s.Raise("cmdMPaste_Click");
+    ASSERT_TRUE(s.harness.App->ClipsMenu().ClipMenuShown);
+    s.harness.Type(QStringLiteral("1"));
+    EXPECT_TRUE(s.harness.App->ClipsMenu().ClipMenuShown);
+    s.harness.Type(QStringLiteral("x"));
+    EXPECT_FALSE(s.harness.App->ClipsMenu().ClipMenuShown);
+    EXPECT_TRUE(s.MenuText().isEmpty());
 }
 
 TEST(Clips, TheEditMenusPasteTypesCtrlV) {

@@ -9,12 +9,12 @@ TEST(ChangeCase, FewCapitalsGiveUpperCaseManyGiveSentenceCase) {
     } cases[] = {
         {u"hello world", u"HELLO WORLD"},
         {u"HELLO WORLD", u"Hello world"},
-        {u"Hello world", u"HELLO WORLD"},                        // one capital among the first five
-        {u"ABCde fGH", u"Abcde fgh"},                            // three capitals: sentence case
-        {u"{{{ab", u"{{{ab"},                                    // braces count as capitals
+        {u"Hello world", u"HELLO WORLD"}, // one capital among the first five
+        {u"ABCde fGH", u"Abcde fgh"},     // three capitals: sentence case
+        {u"{{{ab", u"{{{ab"},             // braces count as capitals
         {u"HI. HOW ARE YOU? FINE! OK", u"Hi. How are you? Fine! Ok"},
         {u"THEN I SAID (I KNOW) IT I/O", u"Then I said (I know) it I/o"}, // a lone "i" only
-        {u"AB", u"AB"},                                          // two capitals in a short text
+        {u"AB", u"AB"},                                                   // two capitals in a short text
         {u"", u""},
     };
     for (const auto& c : cases) {

@@ -22,7 +22,8 @@ std::vector<QString> Clips(std::initializer_list<const char*> texts) {
 
 TEST(ClipFile, ComposesHeaderClipsWithSeparatorsAndALineEnd) {
     EXPECT_EQ(ClipFile::Compose({}), QStringLiteral("Clips::\r\n"));
-    EXPECT_EQ(ClipFile::Compose(Clips({"one", "two\r\nlines"})), QStringLiteral("Clips::one|#|two\r\nlines|#|\r\n"));
+    EXPECT_EQ(ClipFile::Compose(Clips({"one", "two\r\nlines"})),
+              QStringLiteral("Clips::one|#|two\r\nlines|#|\r\n"));
 }
 
 TEST(ClipFile, ParsesUpToTwelveClipsAndIgnoresWhatFollowsTheLastSeparator) {
@@ -33,8 +34,8 @@ TEST(ClipFile, ParsesUpToTwelveClipsAndIgnoresWhatFollowsTheLastSeparator) {
         {"Clips::a|#|b\r\nc|#|\r\n", Clips({"a", "b\r\nc"})},
         {"Clips::no separator at all\r\n", {}},
         {"", {}},
-        {"XXXXXXXa|#|", Clips({"a"})},                        // the header is not looked at
-        {"Clips::x|#||#|y|#|", Clips({"x", "y"})},             // an empty piece is no clip
+        {"XXXXXXXa|#|", Clips({"a"})},             // the header is not looked at
+        {"Clips::x|#||#|y|#|", Clips({"x", "y"})}, // an empty piece is no clip
         {"Clips::1|#|2|#|3|#|4|#|5|#|6|#|7|#|8|#|9|#|10|#|11|#|12|#|13|#|\r\n",
          Clips({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"})},
     };

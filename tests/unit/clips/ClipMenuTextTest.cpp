@@ -31,7 +31,8 @@ TEST(ClipMenuText, TheMenuListsTheClipsBetweenTheHelpAndTheCommands) {
                                    "»Paste All\r\n"
                                    "»Paste all as a list\r\n"
                                    "»Clear list"));
-    EXPECT_TRUE(ClipMenuText::Menu({QStringLiteral("Alpha")}, true).contains(QStringLiteral("\r\nalpha\r\n")));
+    EXPECT_TRUE(
+        ClipMenuText::Menu({QStringLiteral("Alpha")}, true).contains(QStringLiteral("\r\nalpha\r\n")));
 }
 
 TEST(ClipMenuText, APressFallsOnTheLineUnderIt) {
@@ -41,8 +42,8 @@ TEST(ClipMenuText, APressFallsOnTheLineUnderIt) {
         int FontSize;
         int Line;
     } cases[] = {
-        {0, 8, -3},  {770, 8, 0},    {772, 8, 1},    {963, 8, 1},
-        {964, 8, 2}, {1157, 12, 1},  {1446, 12, 2},  {1929, 8, 7},
+        {0, 8, -3},  {770, 8, 0},   {772, 8, 1},   {963, 8, 1},
+        {964, 8, 2}, {1157, 12, 1}, {1446, 12, 2}, {1929, 8, 7},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ClipMenuText::LineAt(c.YTwips, c.FontSize), c.Line) << c.YTwips << " at " << c.FontSize;
