@@ -219,7 +219,11 @@ void Program::Form_Unload() {
     mainWindowOpen_ = false;
     panel_->hide();
     std::erase(OwnWindows, platform_.HandleOfWindow(*mainWindow_));
-    SaveClips(folder_, Clips);
+    if (!SaveClips(folder_, Clips)) {
+        platform_.MsgBox(QStringLiteral("Your clips could not be saved to %1:\n%2")
+                             .arg(folder_.FilePath(ClipFile::FileName), folder_.LastError()),
+                         MsgButtons::Ok, MsgIcon::Exclamation, WindowTitle);
+    }
     OfferSaveOnExit();
 }
 
