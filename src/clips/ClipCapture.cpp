@@ -12,12 +12,7 @@
 namespace {
 
 const QString MultiPasteHint = QStringLiteral("The MultiP");
-constexpr int LastReleasedKey = 90;
-
-bool IsMouseButton(int virtualKey) {
-    return virtualKey == Vk::LeftButton || virtualKey == Vk::RightButton || virtualKey == Vk::MiddleButton ||
-           virtualKey == 5 || virtualKey == 6;
-}
+constexpr int LastForgottenKey = 90;
 
 } // namespace
 
@@ -25,7 +20,7 @@ void ClipCapture::AddClipFromClipboard(bool fromCommand) {
     if (!fromCommand && !c_.Setting.CopyCtrlCToClips) {
         return;
     }
-    ReleaseHeldKeys();
+    ForgetKeyPresses();
     c_.Desktop.Sleep(clipReadBefore_ ? 10 : 25);
     clipReadBefore_ = true;
     c_.Desktop.Sleep(20);
@@ -90,16 +85,10 @@ void ClipCapture::CutToClips() {
     AddClipFromClipboard(true);
 }
 
-// Only keys that are down get a release: a release of every key would reach the target application
-// as some ninety stray key events.
-void ClipCapture::ReleaseHeldKeys() {
-    for (int key = 1; key <= LastReleasedKey; ++key) {
-        if (IsMouseButton(key)) {
-            continue;
-        }
-        if ((c_.Desktop.GetAsyncKeyState(key) & 0x8000) != 0) {
-            c_.Desktop.keybd_event(key, true);
-        }
+// Keys the user still holds are not let up: a synthetic release of a held Ctrl would make the user's
+// next key, still pressed with Ctrl, reach the application as a plain letter that replaces the selection.
+void ClipCapture::ForgetKeyPresses() {
+    for (int key = 1; key <= LastForgottenKey; ++key) {
         c_.Desktop.GetAsyncKeyState(key);
     }
 }

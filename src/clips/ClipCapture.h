@@ -58,8 +58,8 @@ public:
     void CutToClips();
 
 private:
-    // Lets up every key the user holds and forgets every key's press, like the program's own keys.
-    void ReleaseHeldKeys();
+    // Forgets the presses of the keys up to Z, so that the capture's keys are not taken for typing.
+    void ForgetKeyPresses();
     bool ClipboardHoldsSecret();
 
     Context c_;

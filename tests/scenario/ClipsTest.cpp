@@ -95,6 +95,26 @@ TEST(Clips, CtrlCInTheEditorStoresTheClipAndWritesTheFileAtOnce) {
     EXPECT_EQ(s.Clipboard().Text(), QStringLiteral("second\r\nclip"));
 }
 
+TEST(Clips, CtrlStaysDownForTheUsersNextKeyAfterACapture) {
+    ClipScenario s;
+    ASSERT_TRUE(s.started);
+    SimDesktop& desktop = s.harness.Desktop;
+    s.Editor().SetText(QStringLiteral("kept"));
+    s.Editor().Select(0, 4);
+    desktop.Press(Vk::Control);
+    s.harness.RunPasses(1);
+    desktop.Press(KeyC);
+    s.harness.RunPasses(1);
+    desktop.Release(KeyC);
+    s.harness.RunPasses(3);
+    desktop.Tap(Vk::A + ('V' - 'A')); // Ctrl + V with Ctrl still held since the copy
+    desktop.Release(Vk::Control);
+    s.harness.RunPasses(3);
+
+    EXPECT_EQ(s.Stored(), Texts{QStringLiteral("kept")});
+    EXPECT_EQ(s.Editor().Text(), QStringLiteral("kept"));
+}
+
 TEST(Clips, CtrlCIsCapturedWhileTheExpanderIsOff) {
     ClipScenario s(Line(true, false), {}, false);
     SimDesktop& desktop = s.harness.Desktop;
