@@ -55,8 +55,8 @@ void ClipMenu::HideClipMenu() {
     ClipMenuShown = false;
 }
 
-void ClipMenu::OverlayMouseDown(int yTwips) {
-    const int n = ClipMenuText::LineAt(yTwips, c_.Setting.MainFontSize);
+void ClipMenu::OverlayMouseDown(int overlayLine) {
+    const int n = overlayLine - (ClipMenuText::LinesAboveClips - 1);
     const int next = c_.Store.NextClipSlot();
     if (n > 0 && n < next + 4 && n != next) {
         ClipMenuClick(n);

@@ -38,8 +38,8 @@ public:
     void RebuildClipMenu();
     // Closes the menu when it is open.
     void HideClipMenu();
-    // A press on the overlay `yTwips` below its top, with any button.
-    void OverlayMouseDown(int yTwips);
+    // A press on line `overlayLine` of the overlay (0 = its first line), with any button.
+    void OverlayMouseDown(int overlayLine);
     // The action of menu line n (1 = the first clip).
     void ClipMenuClick(int n);
 

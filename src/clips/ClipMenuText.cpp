@@ -2,15 +2,12 @@
 
 #include <QStringList>
 
-#include <cmath>
-
 namespace ClipMenuText {
 namespace {
 
 const QString LineEnd = QStringLiteral("\r\n");
 const QString Cut = QStringLiteral("...");
 constexpr int LongestLine = 1000;
-constexpr int LineHeightTenthsPerPoint = 241; // a line is 24.1 twips per point of the font
 
 } // namespace
 
@@ -65,11 +62,6 @@ QString HelpText() {
         QStringLiteral("to cut, and 'Ctrl + V' to paste."),
     };
     return Lines.join(LineEnd);
-}
-
-int LineAt(int yTwips, int mainFontSize) {
-    const int scaled = static_cast<int>(std::lround(yTwips * 10.0 / mainFontSize));
-    return scaled / LineHeightTenthsPerPoint - (LinesAboveClips - 1);
 }
 
 } // namespace ClipMenuText

@@ -4,8 +4,7 @@
 
 #include <vector>
 
-// The texts of the clip menu: the overlay's lines, the help shown while the store is empty, and
-// which menu line a click falls on.
+// The texts of the clip menu: the overlay's lines and the help shown while the store is empty.
 namespace ClipMenuText {
 
 inline const QString PasteAll = QStringLiteral("»Paste All");
@@ -21,8 +20,5 @@ QString ClipLine(const QString& clip);
 QString Menu(const std::vector<QString>& clips, bool lowerCase);
 // What the display box shows while there is no clip.
 QString HelpText();
-// The menu line a press falls on, 1 for the first clip's line: `yTwips` below the overlay's top,
-// with lines of 24.1 x the font size in twips. 0 or less above the first clip.
-int LineAt(int yTwips, int mainFontSize);
 
 } // namespace ClipMenuText

@@ -26,6 +26,7 @@ void RegisterClipHandlers(Program& program) {
     events.Handle(QStringLiteral("chkIncWinClip_Click"), [&program](int) {
         program.Setting.CopyCtrlCToClips = program.MainWindow().chkIncWinClip->isChecked();
     });
-    events.Handle(QStringLiteral("txtAux_MouseDown"),
-                  [&program](int yTwips) { program.ClipsMenu().OverlayMouseDown(yTwips); });
+    events.Handle(QStringLiteral("txtAux_MouseDown"), [&program](int yTwips) {
+        program.ClipsMenu().OverlayMouseDown(program.MainWindow().AuxLineAt(yTwips));
+    });
 }

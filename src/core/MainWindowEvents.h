@@ -8,9 +8,8 @@
 // The one way the main window's events reach the program. Each event goes by the name of its
 // handler: "cmdCopy_Click", "chkIncWinClip_Click", "mnuOptions_Click" (the Hold menu opens),
 // "Form_Resize", "Form_Unload". An event may carry one number: the index for the items of a control
-// array ("cmdAtoZ_Click" with 0 for "a"), for "txtAux_MouseDown" the distance from the box's top, in
-// twips, of the middle of the line pressed, counting lines of 24.1 twips a point of the box's font (so
-// a press on the first line gives 12 x the font size), otherwise 0. An event without a handler does nothing.
+// array ("cmdAtoZ_Click" with 0 for "a"), the distance of the press from the box's top in twips for
+// "txtAux_MouseDown", otherwise 0. An event without a handler does nothing.
 class MainWindowEvents {
 public:
     using Handler = std::function<void(int argument)>;

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 
 namespace {
 
@@ -290,20 +291,23 @@ void frmZarozuv::resizeEvent(QResizeEvent* event) {
 bool frmZarozuv::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtAux->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
-        events_.Raise(QStringLiteral("txtAux_MouseDown"), AuxLineTwips(press->position().toPoint()));
+        const int yInBox = qRound(press->position().y()) + txtAux->viewport()->y();
+        events_.Raise(QStringLiteral("txtAux_MouseDown"), yInBox * twipsPerPixelY_);
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-// The line under the press as the overlay's clicks count lines, 24.1 twips a point of the font: the
-// real line, whatever the font's true height and however far the box is scrolled.
-int frmZarozuv::AuxLineTwips(const QPoint& pressInViewport) const {
-    const QTextCursor cursor = txtAux->cursorForPosition(pressInViewport);
-    int line = cursor.blockNumber();
-    if (pressInViewport.y() > txtAux->cursorRect(cursor).bottom()) {
-        ++line; // below the last line
-    }
-    return qRound((line + 0.5) * AuxLineTenthsTwipsPerPoint * txtAux->font().pointSizeF() / 10.0);
+int frmZarozuv::AuxLineAt(int yTwips) const {
+    const QPoint inViewport(1, PixelsY(yTwips) - txtAux->viewport()->y());
+    const QTextCursor cursor = txtAux->cursorForPosition(inViewport);
+    const bool belowLastLine = inViewport.y() > txtAux->cursorRect(cursor).bottom();
+    return cursor.blockNumber() + (belowLastLine ? 1 : 0);
+}
+
+int frmZarozuv::AuxLineMiddleTwips(int line) const {
+    const QTextBlock block = txtAux->document()->findBlockByNumber(line);
+    const QRect rect = txtAux->cursorRect(QTextCursor(block));
+    return (rect.center().y() + txtAux->viewport()->y()) * twipsPerPixelY_;
 }
 
 void frmZarozuv::ShowAuxText(const QString& text, int colourNumber) {

@@ -5,7 +5,6 @@
 #include "core/MainWindowLayout.h"
 
 #include <QMainWindow>
-#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -78,8 +77,11 @@ public:
     void HideAuxText();
     // The overlay's text with CR LF line breaks; "" while it is hidden.
     QString AuxText() const;
-    // A line of the overlay is 24.1 twips high for each point of its font, in tenths of a twip.
-    static constexpr int AuxLineTenthsTwipsPerPoint = 241;
+    // The overlay's line (0 = the first) shown yTwips below the box's top, as the user sees it, however
+    // the box is scrolled; the number of lines when the point is below the last one.
+    int AuxLineAt(int yTwips) const;
+    // How far below the box's top the middle of an overlay line is shown, in twips.
+    int AuxLineMiddleTwips(int line) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -95,7 +97,6 @@ private:
     void CreateCommandButtons(QWidget& client);
     void CreateCheckBoxRow(QWidget& client);
     QPushButton* CreateButton(QWidget& client, const QString& name, const QString& caption);
-    int AuxLineTwips(const QPoint& pressInViewport) const;
     int PixelsX(int twips) const;
     int PixelsY(int twips) const;
 

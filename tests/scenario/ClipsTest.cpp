@@ -65,9 +65,8 @@ struct ClipScenario {
             desktop.Press(key);
         }
         desktop.MouseButton(button);
-        const int line = n + 3; // 0-based: the three lines of help and an empty one come first
-        const int yTwips =
-            (line * frmZarozuv::AuxLineTenthsTwipsPerPoint + 120) * harness.App->Setting.MainFontSize / 10;
+        // The three lines of help and an empty one come first.
+        const int yTwips = harness.App->MainWindow().AuxLineMiddleTwips(n + 3);
         harness.App->MainWindow().Events().Raise(QStringLiteral("txtAux_MouseDown"), yTwips);
         desktop.MouseButton(button == MouseAction::LeftDown ? MouseAction::LeftUp : MouseAction::RightUp);
         for (const int key : held) {

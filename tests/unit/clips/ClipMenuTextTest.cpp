@@ -35,21 +35,6 @@ TEST(ClipMenuText, TheMenuListsTheClipsBetweenTheHelpAndTheCommands) {
         ClipMenuText::Menu({QStringLiteral("Alpha")}, true).contains(QStringLiteral("\r\nalpha\r\n")));
 }
 
-TEST(ClipMenuText, APressFallsOnTheLineUnderIt) {
-    // Lines are 24.1 twips a point high: at 8 points, 192.8 twips.
-    const struct {
-        int YTwips;
-        int FontSize;
-        int Line;
-    } cases[] = {
-        {0, 8, -3},  {770, 8, 0},   {772, 8, 1},   {963, 8, 1},
-        {964, 8, 2}, {1157, 12, 1}, {1446, 12, 2}, {1929, 8, 7},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ClipMenuText::LineAt(c.YTwips, c.FontSize), c.Line) << c.YTwips << " at " << c.FontSize;
-    }
-}
-
 TEST(ClipMenuText, TheHelpTextSaysHowToFillTheStore) {
     const QString help = ClipMenuText::HelpText();
     EXPECT_TRUE(help.startsWith(QStringLiteral("              VoderOzuva Clipboard\r\n\r\nThe VoderOzuva")));
