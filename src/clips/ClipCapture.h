@@ -48,9 +48,10 @@ public:
     // Stores the clipboard's text as the newest clip and shows the clip menu. fromCommand false (the
     // Ctrl + C / Ctrl + X capture) does nothing while the check box is cleared.
     void AddClipFromClipboard(bool fromCommand);
-    // Copies the target application's selection into the store and collapses the selection to its
-    // end. Afterwards the clipboard holds again everything it held, unless a calculation runs, which
-    // finds the copied text there.
+    // Copies the target application's selection and gives what was copied. Without a calculation the
+    // text enters the store, and afterwards the clipboard holds again everything it held; a calculation
+    // finds the copied text on the clipboard instead. A copied text that is no calc sheet has its
+    // selection collapsed to its end.
     CopiedText CopyToClips(const CopyRequest& request);
     // The Copy button: CopyToClips without a calculation.
     CopiedText CopyToClips();
