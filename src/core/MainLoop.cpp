@@ -1,5 +1,7 @@
 #include "core/MainLoop.h"
 
+#include "clips/ClipCapture.h"
+#include "clips/ClipMenu.h"
 #include "core/Program.h"
 #include "core/platform/KeyMemory.h"
 #include "core/platform/VirtualKeys.h"
@@ -165,6 +167,7 @@ void MainLoop::ServeSuspendedHotkeys() {
     }
     CopyHotkeys(true);
     PastePlainHotkey(true);
+    ClipMenuHotkey();
     if (Down(Vk::Escape) || Down(Vk::F2)) {
         AccentKeys();
     }
@@ -257,10 +260,19 @@ void MainLoop::CopyHotkeys(bool waitYielding) {
         return;
     }
     WaitSeconds(platform_, 0.02);
-    // The clip store takes the clipboard here once it exists.
+    program_.ClipsCapture().AddClipFromClipboard(false);
     if (waitYielding) {
         WaitForReleaseYielding({c, x});
     }
+}
+
+void MainLoop::ClipMenuHotkey() {
+    const int p = Vk::A + ('P' - 'A');
+    if (!(Down(Vk::Menu) && Down(p))) {
+        return;
+    }
+    program_.ClipsMenu().ShowClipMenu();
+    WaitForReleaseYielding({p});
 }
 
 // --- The dictionary -------------------------------------------------------------------------------

@@ -34,6 +34,7 @@ public:
     void RepeatPick();
     void PastePlainHotkey(bool waitYielding);
     void CopyHotkeys(bool waitYielding);
+    void ClipMenuHotkey();
 
     // The last pick-list entry typed, repeated by F8.
     QString LastPickText;

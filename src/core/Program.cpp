@@ -1,11 +1,16 @@
 #include "core/Program.h"
 
+#include "clips/ClipCapture.h"
+#include "clips/ClipFile.h"
+#include "clips/ClipMenu.h"
 #include "core/ArrangeMainWindow.h"
 #include "core/CalcMenuEvents.h"
+#include "core/ClipHandlers.h"
 #include "core/CommandLine.h"
 #include "core/HoldMenu.h"
 #include "core/HoldSwitches.h"
 #include "core/MainLoop.h"
+#include "core/MainWindowClipView.h"
 #include "core/ProgramDisplay.h"
 #include "core/SettingsLine.h"
 #include "core/frmZarozuv.h"
@@ -54,6 +59,8 @@ bool Program::Start() {
     Setting = ReadSettings(Database.SettingsLine, commandLine, screen);
     ExpanderRunning = Setting.ExpanderEnabled;
     ApplySettingsToWindows();
+    // Registered after the box took its start state: the command line may differ from the box.
+    RegisterClipHandlers(*this);
 
     mainWindow_->show();
     mainWindowOpen_ = true;
@@ -65,6 +72,7 @@ bool Program::Start() {
     }
 
     ConvertIfOld();
+    LoadClips(folder_, Clips);
 
     ArrangeMainWindow(*mainWindow_, Setting, ExpanderRunning);
     startState_ = {Setting.CopyCtrlCToClips, ExpanderRunning, Setting.UseCalcSheet};
@@ -105,12 +113,14 @@ void Program::CreateWindowsAndSubsystems() {
     output_ = std::make_unique<KeystrokeOutput>(platform_, CapsLockOn);
     loop_ = std::make_unique<MainLoop>(*this);
     output_->BringTargetToFront = [this] { loop_->BringTargetToFront(); };
+    CreateClipSubsystem();
 
     WordCaptureHooks hooks;
     hooks.CopyHotkeys = [this] { loop_->CopyHotkeys(false); };
     hooks.PastePlainHotkey = [this] { loop_->PastePlainHotkey(true); };
     hooks.AccentKeys = [this] { loop_->AccentKeys(); };
     hooks.RepeatPick = [this] { loop_->RepeatPick(); };
+    hooks.HideClipMenu = [this] { clipMenu_->HideClipMenu(); };
     hooks.LookUpInDictionary = [this](const QString& word) { loop_->LookUpInDictionary(word); };
     hooks.StoreShortForm = [this](StoreMode mode, const QString& expected, const QString& shortForm,
                                   const QString& expansion) {
@@ -120,6 +130,34 @@ void Program::CreateWindowsAndSubsystems() {
         WordCapture::Context{platform_, *output_, Database, Setting, *display_, Counters, CapsLockOn,
                              DefineMode, Dictionary.DictionaryAvailable, WindowTitle},
         std::move(hooks));
+}
+
+void Program::CreateClipSubsystem() {
+    clipView_ = std::make_unique<MainWindowClipView>(*mainWindow_);
+    auto bringTarget = [this] { loop_->BringTargetToFront(); };
+    auto clipsChanged = [this] { ClipsChanged(); };
+    clipMenu_ = std::make_unique<ClipMenu>(ClipMenu::Context{.Desktop = platform_,
+                                                             .Output = *output_,
+                                                             .Store = Clips,
+                                                             .Window = *clipView_,
+                                                             .Setting = Setting,
+                                                             .CapsLockOn = CapsLockOn,
+                                                             .WindowTitle = WindowTitle,
+                                                             .BringTargetToFront = bringTarget,
+                                                             .ClipsChanged = clipsChanged,
+                                                             .PasteToPickList = {}}); // no pick lists yet
+    clipCapture_ = std::make_unique<ClipCapture>(ClipCapture::Context{.Desktop = platform_,
+                                                                      .Output = *output_,
+                                                                      .Store = Clips,
+                                                                      .Menu = *clipMenu_,
+                                                                      .Window = *clipView_,
+                                                                      .Setting = Setting,
+                                                                      .BringTargetToFront = bringTarget,
+                                                                      .ClipsChanged = clipsChanged});
+}
+
+void Program::ClipsChanged() {
+    SaveClips(folder_, Clips);
 }
 
 bool Program::LoadDatabaseFile() {
@@ -183,6 +221,11 @@ void Program::Form_Unload() {
     mainWindowOpen_ = false;
     panel_->hide();
     std::erase(OwnWindows, platform_.HandleOfWindow(*mainWindow_));
+    if (!SaveClips(folder_, Clips)) {
+        platform_.MsgBox(QStringLiteral("Your clips could not be saved to %1:\n%2")
+                             .arg(folder_.FilePath(ClipFile::FileName), folder_.LastError()),
+                         MsgButtons::Ok, MsgIcon::Exclamation, WindowTitle);
+    }
     OfferSaveOnExit();
 }
 

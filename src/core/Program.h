@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clips/ClipStore.h"
 #include "core/DictionaryConfig.h"
 #include "core/Settings.h"
 #include "core/platform/Platform.h"
@@ -13,7 +14,10 @@
 #include <memory>
 #include <vector>
 
+class ClipCapture;
+class ClipMenu;
 class ExpansionDisplay;
+class MainWindowClipView;
 class KeystrokeOutput;
 class MainLoop;
 class WordCapture;
@@ -70,6 +74,10 @@ public:
     ExpansionDisplay& Display() { return *display_; }
     WordCapture& Capture() { return *capture_; }
     MainLoop& Loop() { return *loop_; }
+    ClipMenu& ClipsMenu() { return *clipMenu_; }
+    ClipCapture& ClipsCapture() { return *clipCapture_; }
+    // The clip store changed: the clip file is written at once, so that no clip is lost to a crash.
+    void ClipsChanged();
 
     // Program-wide values.
     static inline const QString WindowTitle = QStringLiteral("Zadeduza");
@@ -81,6 +89,7 @@ public:
     bool CapsLockOn = false;
     bool DefineMode = false;
     TypingCounters Counters;
+    ClipStore Clips;
     // Choosing pick list 5 asks for the access code; on at every start, not kept in the settings.
     bool PickList5Password = true;
     WindowHandle TargetWindow = 0;
@@ -96,6 +105,7 @@ private:
     };
 
     void CreateWindowsAndSubsystems();
+    void CreateClipSubsystem();
     bool LoadDatabaseFile();
     void ApplySettingsToWindows();
     void ConvertIfOld();
@@ -112,6 +122,9 @@ private:
     std::unique_ptr<ExpansionDisplay> display_;
     std::unique_ptr<WordCapture> capture_;
     std::unique_ptr<MainLoop> loop_;
+    std::unique_ptr<MainWindowClipView> clipView_;
+    std::unique_ptr<ClipMenu> clipMenu_;
+    std::unique_ptr<ClipCapture> clipCapture_;
     StartState startState_;
     bool mainWindowOpen_ = false;
 };

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 
 namespace {
 
@@ -294,6 +295,36 @@ bool frmZarozuv::eventFilter(QObject* watched, QEvent* event) {
         events_.Raise(QStringLiteral("txtAux_MouseDown"), yInBox * twipsPerPixelY_);
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+int frmZarozuv::AuxLineAt(int yTwips) const {
+    const QPoint inViewport(1, PixelsY(yTwips) - txtAux->viewport()->y());
+    const QTextCursor cursor = txtAux->cursorForPosition(inViewport);
+    const bool belowLastLine = inViewport.y() > txtAux->cursorRect(cursor).bottom();
+    return cursor.blockNumber() + (belowLastLine ? 1 : 0);
+}
+
+int frmZarozuv::AuxLineMiddleTwips(int line) const {
+    const QTextBlock block = txtAux->document()->findBlockByNumber(line);
+    const QRect rect = txtAux->cursorRect(QTextCursor(block));
+    return (rect.center().y() + txtAux->viewport()->y()) * twipsPerPixelY_;
+}
+
+void frmZarozuv::ShowAuxText(const QString& text, int colourNumber) {
+    txtAux->setGeometry(txtDisplay->geometry());
+    SetColour(*txtAux, QPalette::Base, ColourOfNumber(colourNumber));
+    txtAux->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    txtAux->show();
+    txtAux->raise();
+}
+
+void frmZarozuv::HideAuxText() {
+    txtAux->hide();
+}
+
+QString frmZarozuv::AuxText() const {
+    return txtAux->isVisible() ? txtAux->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))
+                               : QString();
 }
 
 int frmZarozuv::PixelsX(int twips) const {

@@ -72,6 +72,16 @@ public:
     void AppendToDisplay(const QString& text);
     // The display box's text, its line breaks as CR LF like the program's other texts.
     QString DisplayText() const;
+    // Shows a text in the overlay box, laid over the display box, on a background colour number.
+    void ShowAuxText(const QString& text, int colourNumber);
+    void HideAuxText();
+    // The overlay's text with CR LF line breaks; "" while it is hidden.
+    QString AuxText() const;
+    // The overlay's line (0 = the first) shown yTwips below the box's top, as the user sees it, however
+    // the box is scrolled; the number of lines when the point is below the last one.
+    int AuxLineAt(int yTwips) const;
+    // How far below the box's top the middle of an overlay line is shown, in twips.
+    int AuxLineMiddleTwips(int line) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -35,6 +35,7 @@ struct WordCaptureHooks {
     std::function<void()> RepeatPick;       // F8
     std::function<void()> WindowCopy;       // F6 while the main window is minimised
     std::function<void(const QString&)> LookUpInDictionary;
+    std::function<void()> HideClipMenu; // a letter was typed
     // Ctrl + the quote key / Ctrl + Space at a word end; true when it typed its spaces.
     std::function<bool()> CtrlSpaces;
     std::function<StoreOutcome(StoreMode, const QString&, const QString&, const QString&)> StoreShortForm;

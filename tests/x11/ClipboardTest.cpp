@@ -94,5 +94,19 @@ TEST_F(ClipboardTest, SaveAndRestoreKeepAnImageIntact) {
     EXPECT_TRUE(Platform().SaveClipboard().IsEmpty()) << "an empty snapshot empties the clipboard";
 }
 
+TEST_F(ClipboardTest, OneFormatIsReadByItsType) {
+    const QString hintFormat = QStringLiteral("x-kde-passwordManagerHint");
+    const QString path = folder_.filePath("hint");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("secret");
+    file.close();
+    ASSERT_TRUE(Xclip({QStringLiteral("-t"), hintFormat, QStringLiteral("-i"), path}).Finished);
+
+    EXPECT_TRUE(WaitFor([&] { return Platform().GetClipboardData(hintFormat) == "secret"; }, Pump()))
+        << "read \"" << Platform().GetClipboardData(hintFormat).toStdString() << "\"";
+    EXPECT_EQ(Platform().GetClipboardData(QStringLiteral("image/png")), QByteArray());
+}
+
 } // namespace
 } // namespace x11test

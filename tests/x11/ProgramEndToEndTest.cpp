@@ -192,6 +192,30 @@ TEST_F(ProgramEndToEndTest, DefineModeStoresANewShortFormThatIsSavedAtExit) {
     EXPECT_TRUE(database.readAll().contains("\r\nconfid\tconfidential\xB0"));
 }
 
+TEST_F(ProgramEndToEndTest, CtrlCInAnotherApplicationPutsTheClipIntoTheStoreAndItsFile) {
+    constexpr int CopyCtrlCField = 11;
+    ASSERT_TRUE(ReplaceSettingsField(FolderPath() + QStringLiteral("/DOrArure.dta"), CopyCtrlCField, "1"));
+    ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
+    user_->Type(QStringLiteral("green river"));
+    ExpectTargetText(QStringLiteral("green river"));
+
+    user_->TapWithControl(XK_a);
+    user_->TapWithControl(XK_c);
+
+    QFile clipFile(FolderPath() + QStringLiteral("/VEVadar.dta"));
+    auto clipFileText = [&clipFile] {
+        const bool open = clipFile.open(QIODevice::ReadOnly);
+        const QByteArray text = open ? clipFile.readAll() : QByteArray();
+        clipFile.close();
+        return text;
+    };
+    EXPECT_TRUE(WaitFor([&] { return clipFileText() == "Clips::green river|#|\r\n"; }, Pump()))
+        << clipFileText().toStdString();
+    EXPECT_EQ(clipFile.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    // The user's copy itself is untouched, and the target kept its text.
+    EXPECT_EQ(target_->State().Text.toStdString(), "green river");
+}
+
 TEST_F(ProgramEndToEndTest, ASecondStartOnTheSameFolderEndsAtOnceAndTheFirstKeepsRunning) {
     ProgramUnderTest first(DisplayName(), FolderPath(), Pump());
     ASSERT_TRUE(first.WaitUntilMainWindowMapped());

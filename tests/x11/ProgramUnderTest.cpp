@@ -51,7 +51,8 @@ bool Viewable(Display* display, Window window) {
     return XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable;
 }
 
-// The shipped database with field `field` (counted from 1) of its settings line replaced.
+} // namespace
+
 bool ReplaceSettingsField(const QString& path, int field, const QByteArray& value) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -66,8 +67,6 @@ bool ReplaceSettingsField(const QString& path, int field, const QByteArray& valu
     content = fields.join(' ') + content.mid(lineEnd);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
 }
-
-} // namespace
 
 void ProgramUnderTest::Closer::operator()(_XDisplay* display) const {
     XCloseDisplay(display);

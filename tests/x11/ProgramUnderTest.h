@@ -18,6 +18,9 @@ namespace x11test {
 // settings line's field 19 (0 shows the coming expansion in place, 2 shows it nowhere). False when a
 // file could not be copied or written.
 bool SeedProgramFolder(const QString& folderPath, int displayMode = -1);
+// Replaces field `field` (counted from 1) of the settings line of the database at `path`; false when the
+// file cannot be read or written or has fewer fields.
+bool ReplaceSettingsField(const QString& path, int field, const QByteArray& value);
 
 class ProgramUnderTest {
 public:

@@ -134,6 +134,8 @@ public:
     virtual bool ClearClipboard() = 0;
     // Makes the text its whole content; false when refused.
     virtual bool SetClipboardText(const QString& text) = 0;
+    // The bytes of one format (a MIME type) it holds; empty when it lacks the format or cannot be read.
+    virtual QByteArray GetClipboardData(const QString& mimeType) = 0;
     // Every format it holds now; empty when it holds nothing or cannot be read.
     virtual ClipboardSnapshot SaveClipboard() = 0;
     // Puts back what SaveClipboard gave (an empty snapshot empties it); false when refused.

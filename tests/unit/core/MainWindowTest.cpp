@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,7 @@ public:
     QString GetClipboardText() override { return {}; }
     bool ClearClipboard() override { return false; }
     bool SetClipboardText(const QString&) override { return false; }
+    QByteArray GetClipboardData(const QString&) override { return {}; }
     ClipboardSnapshot SaveClipboard() override { return {}; }
     bool RestoreClipboard(const ClipboardSnapshot&) override { return false; }
     MsgAnswer MsgBox(const QString&, MsgButtons, MsgIcon, const QString&, bool) override {
@@ -341,3 +343,29 @@ TEST_F(MainWindowTest, DisplayShowsAppendsAndCutsTooLongTexts) {
 }
 
 } // namespace
+
+TEST_F(MainWindowTest, TheOverlayLiesOverTheDisplayBoxAndTellsTheLineUnderAPoint) {
+    window.show();
+    QStringList lines;
+    for (int i = 0; i < 30; ++i) {
+        lines << QStringLiteral("line %1").arg(i);
+    }
+    window.ShowAuxText(lines.join(QStringLiteral("\r\n")), 255);
+    EXPECT_EQ(window.txtAux->geometry(), window.txtDisplay->geometry());
+    EXPECT_EQ(window.txtAux->palette().color(QPalette::Base), QColor(255, 0, 0));
+    EXPECT_EQ(window.AuxText(), lines.join(QStringLiteral("\r\n")));
+
+    for (const int line : {0, 1, 2, 7}) {
+        EXPECT_EQ(window.AuxLineAt(window.AuxLineMiddleTwips(line)), line);
+    }
+    // Scrolled down by five lines, the first line's place shows the sixth line.
+    const int firstLineTwips = window.AuxLineMiddleTwips(0);
+    window.txtAux->verticalScrollBar()->setValue(5);
+    EXPECT_EQ(window.AuxLineAt(firstLineTwips), 5);
+    EXPECT_EQ(window.AuxLineAt(window.AuxLineMiddleTwips(7)), 7);
+
+    window.ShowAuxText(QStringLiteral("one\r\ntwo"), 255);
+    EXPECT_EQ(window.AuxLineAt(window.ControlRect(*window.txtAux).Height - 30), 2); // below the last line
+    window.HideAuxText();
+    EXPECT_EQ(window.AuxText(), QString());
+}

@@ -36,3 +36,12 @@ bool SimClipboard::HasFormat(const QString& mimeType) const {
     return std::any_of(Formats.Formats.begin(), Formats.Formats.end(),
                        [&](const auto& format) { return format.first == mimeType; });
 }
+
+QByteArray SimClipboard::Data(const QString& mimeType) const {
+    for (const auto& [format, bytes] : Formats.Formats) {
+        if (format == mimeType) {
+            return bytes;
+        }
+    }
+    return {};
+}

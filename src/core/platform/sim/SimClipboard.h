@@ -19,6 +19,8 @@ public:
     // Adds a format (replacing one of the same type) beside those already held.
     void AddFormat(const QString& mimeType, const QByteArray& bytes);
     bool HasFormat(const QString& mimeType) const;
+    // The bytes of a format; empty when it is not held.
+    QByteArray Data(const QString& mimeType) const;
 
     bool Failing() const { return FailAccess; }
     void SetFailing(bool failing) { FailAccess = failing; }

@@ -133,6 +133,11 @@ bool SimPlatform::SetClipboardText(const QString& text) {
     return true;
 }
 
+QByteArray SimPlatform::GetClipboardData(const QString& mimeType) {
+    const SimClipboard& clipboard = Desktop.Clipboard();
+    return clipboard.Failing() ? QByteArray() : clipboard.Data(mimeType);
+}
+
 ClipboardSnapshot SimPlatform::SaveClipboard() {
     const SimClipboard& clipboard = Desktop.Clipboard();
     return clipboard.Failing() ? ClipboardSnapshot() : clipboard.Content();

@@ -41,6 +41,12 @@ bool ClearClipboard() {
     return true;
 }
 
+QByteArray ClipboardData(const QString& mimeType) {
+    QClipboard* clipboard = Clipboard();
+    const QMimeData* data = clipboard != nullptr ? clipboard->mimeData(QClipboard::Clipboard) : nullptr;
+    return data != nullptr && data->hasFormat(mimeType) ? data->data(mimeType) : QByteArray();
+}
+
 ClipboardSnapshot SaveClipboard() {
     ClipboardSnapshot snapshot;
     QClipboard* clipboard = Clipboard();

@@ -12,6 +12,7 @@ namespace x11 {
 QString ClipboardText();
 bool SetClipboardText(const QString& text);
 bool ClearClipboard();
+QByteArray ClipboardData(const QString& mimeType);
 ClipboardSnapshot SaveClipboard();
 bool RestoreClipboard(const ClipboardSnapshot& snapshot);
 

@@ -300,6 +300,10 @@ bool X11Platform::SetClipboardText(const QString& text) {
     EndInputRun();
     return x11::SetClipboardText(text);
 }
+QByteArray X11Platform::GetClipboardData(const QString& mimeType) {
+    EndInputRun();
+    return x11::ClipboardData(mimeType);
+}
 ClipboardSnapshot X11Platform::SaveClipboard() {
     EndInputRun();
     return x11::SaveClipboard();

@@ -53,6 +53,7 @@ public:
     QString GetClipboardText() override;
     bool ClearClipboard() override;
     bool SetClipboardText(const QString& text) override;
+    QByteArray GetClipboardData(const QString& mimeType) override;
     ClipboardSnapshot SaveClipboard() override;
     bool RestoreClipboard(const ClipboardSnapshot& snapshot) override;
 

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class ClipMenu;
+class ClipStore;
+class ClipWindow;
+class KeystrokeOutput;
+class Platform;
+struct Settings;
+
+// Texts entering the clip store: the user's Ctrl + C and Ctrl + X anywhere, the main window's Copy
+// button, and the Edit menu's Cut. A text that a password manager marks as secret never enters it.
+class ClipCapture {
+public:
+    struct Context {
+        Platform& Desktop;
+        KeystrokeOutput& Output;
+        ClipStore& Store;
+        ClipMenu& Menu;
+        ClipWindow& Window;
+        const Settings& Setting;
+        std::function<void()> BringTargetToFront;
+        // A clip entered the store.
+        std::function<void()> ClipsChanged;
+    };
+
+    // How a copy step is run: the Calc Sheet's commands keep the copied text on the clipboard.
+    struct CopyRequest {
+        bool CalcInProgress = false;
+        bool HasStoredSheet = false; // a calc sheet is stored from an earlier Display command
+    };
+    // What a copy step copied.
+    struct CopiedText {
+        QString Text;             // "" when nothing was selected or the clipboard could not be read
+        bool IsCalcSheet = false; // a stored sheet, or "{" or "|" in the text, or ": " at its start
+    };
+
+    // The clipboard format in which a password manager marks its copies, and the mark of a secret.
+    static inline const QString SecretHintFormat = QStringLiteral("x-kde-passwordManagerHint");
+    static inline const QByteArray SecretHint = QByteArrayLiteral("secret");
+
+    explicit ClipCapture(Context context) : c_(std::move(context)) {}
+
+    // Stores the clipboard's text as the newest clip and shows the clip menu. fromCommand false (the
+    // Ctrl + C / Ctrl + X capture) does nothing while the check box is cleared.
+    void AddClipFromClipboard(bool fromCommand);
+    // Copies the target application's selection and gives what was copied. Without a calculation the
+    // text enters the store, and afterwards the clipboard holds again everything it held; a calculation
+    // finds the copied text on the clipboard instead. A copied text that is no calc sheet has its
+    // selection collapsed to its end.
+    CopiedText CopyToClips(const CopyRequest& request);
+    // The Copy button: CopyToClips without a calculation.
+    CopiedText CopyToClips();
+    // Cuts the target application's selection; the text is stored and stays on the clipboard.
+    void CutToClips();
+
+private:
+    // Forgets the presses of the keys up to Z, so that the capture's keys are not taken for typing.
+    void ForgetKeyPresses();
+    bool ClipboardHoldsSecret();
+
+    Context c_;
+    bool clipReadBefore_ = false;
+};
