@@ -4,6 +4,7 @@
 #include "clips/ClipFile.h"
 #include "clips/ClipMenu.h"
 #include "core/ArrangeMainWindow.h"
+#include "core/CalcCommands.h"
 #include "core/CalcMenuEvents.h"
 #include "core/ClipHandlers.h"
 #include "core/CommandLine.h"
@@ -114,6 +115,7 @@ void Program::CreateWindowsAndSubsystems() {
     loop_ = std::make_unique<MainLoop>(*this);
     output_->BringTargetToFront = [this] { loop_->BringTargetToFront(); };
     CreateClipSubsystem();
+    calcCommands_ = std::make_unique<CalcCommands>(*this);
 
     WordCaptureHooks hooks;
     hooks.CopyHotkeys = [this] { loop_->CopyHotkeys(false); };

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class CalcCommands;
 class ClipCapture;
 class ClipMenu;
 class ExpansionDisplay;
@@ -76,6 +77,7 @@ public:
     MainLoop& Loop() { return *loop_; }
     ClipMenu& ClipsMenu() { return *clipMenu_; }
     ClipCapture& ClipsCapture() { return *clipCapture_; }
+    CalcCommands& Calculations() { return *calcCommands_; }
     // The clip store changed: the clip file is written at once, so that no clip is lost to a crash.
     void ClipsChanged();
 
@@ -125,6 +127,7 @@ private:
     std::unique_ptr<MainWindowClipView> clipView_;
     std::unique_ptr<ClipMenu> clipMenu_;
     std::unique_ptr<ClipCapture> clipCapture_;
+    std::unique_ptr<CalcCommands> calcCommands_;
     StartState startState_;
     bool mainWindowOpen_ = false;
 };
