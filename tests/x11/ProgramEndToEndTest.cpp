@@ -1,6 +1,7 @@
 // The real program on a real X server: a user types short forms into another application and reads
 // the expansions there; the pause key, Define Mode with its saving at exit, and the single instance.
 
+#include "MainWindowButtons.h"
 #include "ProgramUnderTest.h"
 #include "SimulatedUser.h"
 #include "TargetAppDriver.h"
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include "core/Settings.h"
 
 #include <X11/keysym.h>
 
@@ -214,6 +217,66 @@ TEST_F(ProgramEndToEndTest, CtrlCInAnotherApplicationPutsTheClipIntoTheStoreAndI
     EXPECT_EQ(clipFile.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     // The user's copy itself is untouched, and the target kept its text.
     EXPECT_EQ(target_->State().Text.toStdString(), "green river");
+}
+
+// The main window's buttons on a real selection: the user selects all in the target application and
+// clicks the program's button with the mouse.
+class ButtonsTest : public ProgramEndToEndTest {
+protected:
+    void StartWithCalcSheetButtons() {
+        constexpr int FlagsField = 1; // its bit 2 shows the Calc Sheet buttons ("Use CalcSheet")
+        ASSERT_TRUE(ReplaceSettingsField(FolderPath() + QStringLiteral("/DOrArure.dta"), FlagsField, "2"));
+        ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
+    }
+    void SelectAllAndClick(const char* button) {
+        user_->TapWithControl(XK_a);
+        Settings setting;
+        setting.UseCalcSheet = true;
+        setting.ExpanderEnabled = true;
+        const auto centre = ButtonCentreOnScreen(DisplayName(), program_->MainWindow(), Platform(), setting,
+                                                 QString::fromLatin1(button));
+        ASSERT_TRUE(centre) << button << " not found";
+        user_->ClickAt(centre->x(), centre->y());
+    }
+};
+
+TEST_F(ButtonsTest, CopyKeepsTheSelectionAsAClipAndLeavesTheUsersClipboardAsItWas) {
+    ASSERT_NO_FATAL_FAILURE(StartWithCalcSheetButtons());
+    ASSERT_TRUE(Platform().SetClipboardText(QStringLiteral("the user's own copy")));
+    user_->Type(QStringLiteral("green river"));
+    ExpectTargetText(QStringLiteral("green river"));
+    ASSERT_NO_FATAL_FAILURE(SelectAllAndClick("cmdCopy"));
+    QFile clipFile(FolderPath() + QStringLiteral("/VEVadar.dta"));
+    auto clipFileText = [&clipFile] {
+        const bool open = clipFile.open(QIODevice::ReadOnly);
+        const QByteArray text = open ? clipFile.readAll() : QByteArray();
+        clipFile.close();
+        return text;
+    };
+    EXPECT_TRUE(WaitFor([&] { return clipFileText() == "Clips::green river|#|\r\n"; }, Pump()))
+        << clipFileText().toStdString();
+    EXPECT_TRUE(WaitFor([&] { return Platform().GetClipboardText() == QStringLiteral("the user's own copy"); },
+                        Pump()))
+        << Platform().GetClipboardText().toStdString();
+    EXPECT_EQ(target_->State().Text.toStdString(), "green river");
+}
+
+TEST_F(ButtonsTest, CCPasteTypesTheTotalOfTheSelectionAfterIt) {
+    ASSERT_NO_FATAL_FAILURE(StartWithCalcSheetButtons());
+    user_->Type(QStringLiteral("Rent 500 Food 200"));
+    ExpectTargetText(QStringLiteral("Rent 500 Food 200"));
+    ASSERT_NO_FATAL_FAILURE(SelectAllAndClick("cmdCCPaste"));
+    ExpectTargetText(QStringLiteral("Rent 500 Food 200700.00"));
+}
+
+TEST_F(ButtonsTest, DisplayTurnsACalcSheetIntoDisplayModeAndBack) {
+    ASSERT_NO_FATAL_FAILURE(StartWithCalcSheetButtons());
+    user_->Type(QStringLiteral(": Apples 3*0.5 |\nTotal = "));
+    ExpectTargetText(QStringLiteral(": Apples 3*0.5 |\nTotal = "));
+    ASSERT_NO_FATAL_FAILURE(SelectAllAndClick("cmdDisplay"));
+    ExpectTargetText(QStringLiteral("Apples 3       1.50\nTotal = 1.50"));
+    ASSERT_NO_FATAL_FAILURE(SelectAllAndClick("cmdDisplay"));
+    ExpectTargetText(QStringLiteral(": Apples 3*0.5 |1.50|\nTotal = 1.50"));
 }
 
 TEST_F(ProgramEndToEndTest, ASecondStartOnTheSameFolderEndsAtOnceAndTheFirstKeepsRunning) {

@@ -77,6 +77,15 @@ void SimulatedUser::SendTap(unsigned long keysym, unsigned long modifier) {
     XSync(display, False);
 }
 
+void SimulatedUser::ClickAt(int x, int y) {
+    Display* display = display_.get();
+    XTestFakeMotionEvent(display, DefaultScreen(display), x, y, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+    WaitInterval();
+}
+
 void SimulatedUser::WaitInterval() {
     const auto next = std::chrono::steady_clock::now() + interval_;
     if (pump_)

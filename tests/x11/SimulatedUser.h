@@ -28,6 +28,8 @@ public:
     void Tap(unsigned long keysym, unsigned long modifier = 0);
     // Taps a key with Control held.
     void TapWithControl(unsigned long keysym);
+    // Moves the pointer to a screen position and clicks the left button there.
+    void ClickAt(int x, int y);
 
     // Sends a key to the server right now and returns; the clock the benchmark reads is taken just
     // before the events are flushed.
