@@ -225,7 +225,13 @@ void KeyboardWatcher::Yielded() {
 }
 
 short KeyboardWatcher::Ask(int virtualKey) {
-    TakeInEvents();
+    // The user's keys reach the table only when the program yields, so a question reads nothing from
+    // the connection: it needs only the program's own run taken in. Without raw events the table is
+    // the keymap, compared now.
+    if (UsesRawEvents())
+        EndSyntheticInput();
+    else
+        TakeInEvents();
     return table_.Ask(virtualKey);
 }
 
