@@ -3,6 +3,7 @@
 #include "calcsheet/CalcEvaluator.h"
 #include "calcsheet/CalcHost.h"
 #include "calcsheet/CalcLanguage.h"
+#include "core/platform/TextCodec.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -19,16 +20,6 @@ const QString UsageText = QStringLiteral(
     "\": \" or holds \"|\" or \"{\" is a calc sheet unless --plain says otherwise.\n"
     "The usage report and messages go to standard error. Exit status: 0 done, 1 the calculation\n"
     "failed, 2 the arguments or the file cannot be used.\n");
-
-// Lines of the terminal ("\n") to the program's lines (CR LF), and back.
-QString ToProgramLines(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    return text.replace(u'\n', QStringLiteral("\r\n"));
-}
-
-QString ToTerminalLines(QString text) {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-}
 
 void Write(QIODevice& device, const QString& text) {
     device.write(text.toUtf8());
@@ -129,20 +120,20 @@ int RunCalcCommand(const QStringList& arguments, QIODevice& input, QIODevice& ou
         return 2;
     }
     CalcRequest request;
-    request.Selected = ToProgramLines(QString::fromUtf8(bytes));
+    request.Selected = TextCodec::WithCrLfBreaks(QString::fromUtf8(bytes));
     request.IsCalcSheet = options.SheetKind == Kind::AsCopied ? IsCalcSheetText(request.Selected)
                                                               : options.SheetKind == Kind::Sheet;
     request.Now = now;
     TerminalCalcHost host(errors);
     const CalcResult result = CalculateSheet(request, host);
     if (!result.Ok) {
-        Write(errors, QStringLiteral("zadeduza calc: %1\n").arg(ToTerminalLines(result.Display)));
+        Write(errors, QStringLiteral("zadeduza calc: %1\n").arg(TextCodec::WithLfBreaks(result.Display)));
         return 1;
     }
     if (!result.Display.isEmpty()) {
-        Write(errors, ToTerminalLines(result.Display) + u'\n');
+        Write(errors, TextCodec::WithLfBreaks(result.Display) + u'\n');
     }
-    const QString typed = ToTerminalLines(host.Typed + result.Text);
+    const QString typed = TextCodec::WithLfBreaks(host.Typed + result.Text);
     if (!typed.isEmpty()) {
         Write(output, typed.endsWith(u'\n') ? typed : typed + u'\n');
     }

@@ -7,6 +7,7 @@
 #include "core/MainLoop.h"
 #include "core/Program.h"
 #include "core/frmZarozuv.h"
+#include "core/platform/TextCodec.h"
 #include "typing/KeystrokeOutput.h"
 
 #include <QDateTime>
@@ -84,10 +85,7 @@ void CalcCommands::CalcClipboardText() {
     CalcRequest request;
     // Applications on this desktop copy lines ending in a line feed alone; a calc sheet's lines end
     // in CR LF.
-    request.Selected = program_.GetPlatform()
-                           .GetClipboardText()
-                           .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                           .replace(u'\n', QStringLiteral("\r\n"));
+    request.Selected = TextCodec::WithCrLfBreaks(program_.GetPlatform().GetClipboardText());
     request.IsCalcSheet = output.IsCalcSheet;
     request.DisplayRequested = DisplayMode.DisplayRequested;
     request.DecimalPlaces = program_.Setting.DecimalPlaces;

@@ -1,15 +1,12 @@
 #include "core/DictionaryConfig.h"
 
+#include "core/platform/TextCodec.h"
+
 #include <QStringList>
 
 namespace {
 
 constexpr char FileNotFound[] = "File not found!";
-
-// Every CR LF, lone LF and lone CR becomes LF.
-QString WithLfBreaks(QString text) {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-}
 
 // Line 3 to the end, its line breaks as CR LF (one Enter each when typed).
 QString KeysText(const QStringList& lines) {
@@ -30,7 +27,7 @@ DictionaryConfig DictionaryConfig::Parse(const QString& text, const FileExists& 
     DictionaryConfig config;
     if (text == QLatin1String(FileNotFound))
         return config;
-    const QStringList lines = WithLfBreaks(text).split(u'\n');
+    const QStringList lines = TextCodec::WithLfBreaks(text).split(u'\n');
     if (lines.size() < 3) // fewer than two line breaks
         return config;
     config.DictionaryCommand = lines[0].trimmed();

@@ -1,6 +1,7 @@
 #include "core/platform/TextCodec.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -83,6 +84,14 @@ QByteArray Encode(const QString& text) {
         out[index] = static_cast<char>(Windows1252Code(text[index]));
     }
     return bytes;
+}
+
+QString WithLfBreaks(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
+QString WithCrLfBreaks(QString text) {
+    return WithLfBreaks(std::move(text)).replace(u'\n', QStringLiteral("\r\n"));
 }
 
 } // namespace TextCodec

@@ -16,4 +16,8 @@ QByteArray Encode(const QString& text);
 bool FitsWindows1252(const QString& text);
 // The Windows-1252 code of a character, or -1 when it has none.
 int Windows1252Code(QChar character);
+// Every line break (CR LF, a lone LF, a lone CR) as LF, the break of this desktop's texts.
+QString WithLfBreaks(QString text);
+// Every line break as CR LF, the break of the program's texts and files.
+QString WithCrLfBreaks(QString text);
 } // namespace TextCodec
