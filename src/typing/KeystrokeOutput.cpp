@@ -4,7 +4,6 @@
 #include "core/platform/TextCodec.h"
 #include "core/platform/VirtualKeys.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -14,12 +13,6 @@ constexpr int LineFeedCode = 10;
 constexpr int ThreeSpacesCode = 144;
 constexpr short CapsLockOnState = 1;
 constexpr short CapsLockOnAndDownState = -127;
-
-// Generic, left and right modifier keys are one key to the record of keys held down.
-int RecordedKey(int virtualKey) {
-    const int generic = Vk::GenericModifierOf(virtualKey);
-    return generic != 0 ? generic : virtualKey;
-}
 
 // Backspace, Tab and carriage return type their keys whatever the layout says of them.
 short KeyScanOf(Platform& platform, QChar character) {
@@ -144,13 +137,13 @@ void KeystrokeOutput::ReleaseKeysLeftDown() {
 
 void KeystrokeOutput::KeyDown(int virtualKey) {
     platform_.keybd_event(virtualKey, false);
-    keysDown_.insert(RecordedKey(virtualKey));
+    keysDown_.insert(Vk::GenericKeyOf(virtualKey));
 }
 
 void KeystrokeOutput::KeyUp(int virtualKey) {
     platform_.keybd_event(virtualKey, true);
-    keysDown_.erase(RecordedKey(virtualKey));
-    keysHeld_.erase(RecordedKey(virtualKey));
+    keysDown_.erase(Vk::GenericKeyOf(virtualKey));
+    keysHeld_.erase(Vk::GenericKeyOf(virtualKey));
 }
 
 void KeystrokeOutput::CtrlTap(int virtualKey) {

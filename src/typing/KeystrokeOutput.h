@@ -94,6 +94,6 @@ private:
     Platform& platform_;
     bool& capsLockOn_;
     int typingDepth_ = 0;    // nested TypeText calls under way
-    std::set<int> keysDown_; // keys the program pressed and has not released
+    std::set<int> keysDown_; // keys the program pressed and has not released, modifiers by generic key
     std::set<int> keysHeld_; // of those, the ones a text holds down on purpose ("{^+}")
 };

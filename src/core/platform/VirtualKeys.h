@@ -91,6 +91,10 @@ inline constexpr int GenericModifierOf(int vk) {
         return 0;
     }
 }
+// The key itself, or for a left or right modifier its generic key: a modifier counted once.
+inline constexpr int GenericKeyOf(int vk) {
+    return GenericModifierOf(vk) != 0 ? GenericModifierOf(vk) : vk;
+}
 inline constexpr bool IsDigit(int vk) {
     return vk >= Digit0 && vk <= Digit0 + 9;
 }

@@ -45,8 +45,7 @@ KeyEventQueue::HeldCharacterStrokes(const KeyTable& table, const KeyboardMap& ma
         if (event.Button)
             return std::nullopt;
         const int virtualKey = map.VirtualKeyOfKeycode(event.Code);
-        const int generic = Vk::GenericModifierOf(virtualKey) != 0 ? Vk::GenericModifierOf(virtualKey) : virtualKey;
-        if (generic == Vk::Shift) {
+        if (Vk::GenericKeyOf(virtualKey) == Vk::Shift) {
             shiftsDown = std::max(0, shiftsDown + (event.Press ? 1 : -1));
             continue;
         }
