@@ -130,6 +130,22 @@ protected:
         EXPECT_EQ(target_->State().Text.toStdString(), text.toStdString());
     }
 
+    // Replaces field `field` (counted from 1) of the settings line in the test's program folder.
+    bool SetSettingsField(int field, const QByteArray& value) {
+        return ReplaceSettingsField(FolderPath() + QStringLiteral("/DOrArure.dta"), field, value);
+    }
+
+    QString ClipFilePath() const { return FolderPath() + QStringLiteral("/VEVadar.dta"); }
+    // Waits until the clip file holds exactly `contents`; on timeout it shows what it holds.
+    void ExpectClipFile(const QByteArray& contents) {
+        auto clipFileContents = [this] {
+            QFile file(ClipFilePath());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        EXPECT_TRUE(WaitFor([&] { return clipFileContents() == contents; }, Pump()))
+            << clipFileContents().toStdString();
+    }
+
     QTemporaryDir folder_;
     std::unique_ptr<ProgramUnderTest> program_;
     std::unique_ptr<TargetApp> target_;
@@ -142,7 +158,7 @@ TEST_F(ProgramEndToEndTest, ShortFormsInASentenceComeOutExpanded) {
     ExpectTargetText(QStringLiteral("would your about. The and "));
 }
 
-// With the expansion display (field 6 of the settings line) in place, where the program types the
+// With the expansion display (field 19 of the settings line) in place, where the program types the
 // coming expansion after every letter of a short form, and nowhere.
 class ParagraphTest : public ProgramEndToEndTest, public ::testing::WithParamInterface<int> {};
 
@@ -197,7 +213,7 @@ TEST_F(ProgramEndToEndTest, DefineModeStoresANewShortFormThatIsSavedAtExit) {
 
 TEST_F(ProgramEndToEndTest, CtrlCInAnotherApplicationPutsTheClipIntoTheStoreAndItsFile) {
     constexpr int CopyCtrlCField = 11;
-    ASSERT_TRUE(ReplaceSettingsField(FolderPath() + QStringLiteral("/DOrArure.dta"), CopyCtrlCField, "1"));
+    ASSERT_TRUE(SetSettingsField(CopyCtrlCField, "1"));
     ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
     user_->Type(QStringLiteral("green river"));
     ExpectTargetText(QStringLiteral("green river"));
@@ -205,16 +221,8 @@ TEST_F(ProgramEndToEndTest, CtrlCInAnotherApplicationPutsTheClipIntoTheStoreAndI
     user_->TapWithControl(XK_a);
     user_->TapWithControl(XK_c);
 
-    QFile clipFile(FolderPath() + QStringLiteral("/VEVadar.dta"));
-    auto clipFileText = [&clipFile] {
-        const bool open = clipFile.open(QIODevice::ReadOnly);
-        const QByteArray text = open ? clipFile.readAll() : QByteArray();
-        clipFile.close();
-        return text;
-    };
-    EXPECT_TRUE(WaitFor([&] { return clipFileText() == "Clips::green river|#|\r\n"; }, Pump()))
-        << clipFileText().toStdString();
-    EXPECT_EQ(clipFile.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    ExpectClipFile("Clips::green river|#|\r\n");
+    EXPECT_EQ(QFile(ClipFilePath()).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     // The user's copy itself is untouched, and the target kept its text.
     EXPECT_EQ(target_->State().Text.toStdString(), "green river");
 }
@@ -225,7 +233,7 @@ class ButtonsTest : public ProgramEndToEndTest {
 protected:
     void StartWithCalcSheetButtons() {
         constexpr int FlagsField = 1; // its bit 2 shows the Calc Sheet buttons ("Use CalcSheet")
-        ASSERT_TRUE(ReplaceSettingsField(FolderPath() + QStringLiteral("/DOrArure.dta"), FlagsField, "2"));
+        ASSERT_TRUE(SetSettingsField(FlagsField, "2"));
         ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
     }
     void SelectAllAndClick(const char* button) {
@@ -246,15 +254,7 @@ TEST_F(ButtonsTest, CopyKeepsTheSelectionAsAClipAndLeavesTheUsersClipboardAsItWa
     user_->Type(QStringLiteral("green river"));
     ExpectTargetText(QStringLiteral("green river"));
     ASSERT_NO_FATAL_FAILURE(SelectAllAndClick("cmdCopy"));
-    QFile clipFile(FolderPath() + QStringLiteral("/VEVadar.dta"));
-    auto clipFileText = [&clipFile] {
-        const bool open = clipFile.open(QIODevice::ReadOnly);
-        const QByteArray text = open ? clipFile.readAll() : QByteArray();
-        clipFile.close();
-        return text;
-    };
-    EXPECT_TRUE(WaitFor([&] { return clipFileText() == "Clips::green river|#|\r\n"; }, Pump()))
-        << clipFileText().toStdString();
+    ExpectClipFile("Clips::green river|#|\r\n");
     EXPECT_TRUE(WaitFor([&] { return Platform().GetClipboardText() == QStringLiteral("the user's own copy"); },
                         Pump()))
         << Platform().GetClipboardText().toStdString();
