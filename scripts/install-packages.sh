@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the program and its tests need (as root, through apt-get).
+# Installs the Debian 12 packages the program and its tests need (as root, through apt-get);
+# with --program only those that building and running the program needs.
 # Packages already installed are left alone, so a second run costs nothing.
 set -euo pipefail
 
+# The build, the libraries, a font, and a virtual X server with a window manager to run it without
+# a desktop.
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins libx11-dev libxi-dev libxtst-dev libxkbcommon-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
-    xvfb openbox xclip xdotool x11-utils x11-xkb-utils xauth fonts-dejavu-core
-    wamerican wbritish
+    fonts-dejavu-core xvfb openbox
 )
+if [[ "${1:-}" != "--program" ]]; then
+    # The tests, the benchmarks and the fuzzer; the X tools and word lists the tests use.
+    packages+=(
+        libgtest-dev libgmock-dev libbenchmark-dev
+        clang libclang-rt-14-dev
+        xclip xdotool x11-utils x11-xkb-utils xauth
+        wamerican wbritish
+    )
+fi
 
 missing=()
 for package in "${packages[@]}"; do

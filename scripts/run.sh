@@ -3,7 +3,7 @@
 # (for example --folder DIR to run it on another program folder).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/install-packages.sh"
+"$top/scripts/install-packages.sh" --program
 "$top/scripts/build.sh" "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZADEDUZA_TESTS=OFF -DZADEDUZA_BENCH=OFF
 
 if [[ -z "${DISPLAY:-}" ]]; then
