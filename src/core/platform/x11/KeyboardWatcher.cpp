@@ -140,14 +140,15 @@ void KeyboardWatcher::RebuildMap() {
     table_.Remap(map_);
 }
 
-void KeyboardWatcher::BeginSyntheticInput() {
+void KeyboardWatcher::BeginSyntheticInput(bool replacesTypedText) {
     if (serverGrabbed_)
         return;
     XGrabServer(&display_);
     XSync(&display_, False);
     TakeInQueuedEvents(false);
     serverGrabbed_ = true;
-    MoveLateCharactersBehindTheRun();
+    if (replacesTypedText)
+        MoveLateCharactersBehindTheRun();
 }
 
 void KeyboardWatcher::EndSyntheticInput() {

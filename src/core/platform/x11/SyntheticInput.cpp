@@ -1,5 +1,7 @@
 #include "core/platform/x11/SyntheticInput.h"
 
+#include "core/platform/VirtualKeys.h"
+
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
@@ -44,7 +46,7 @@ void SyntheticInput::Key(int virtualKey, bool keyUp) {
     const int keycode = watcher_.Map().KeycodeOfVirtualKey(virtualKey);
     if (keycode == 0)
         return;
-    watcher_.BeginSyntheticInput();
+    watcher_.BeginSyntheticInput(!keyUp && virtualKey == Vk::Back);
     XTestFakeKeyEvent(&display_, static_cast<unsigned int>(keycode), keyUp ? False : True, CurrentTime);
 }
 
