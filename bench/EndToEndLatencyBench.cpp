@@ -40,6 +40,8 @@ constexpr int DisplayInPlace = 0;
 constexpr int DisplayNowhere = 2;
 const QString ShortForm = QStringLiteral("abt");
 const QString Expansion = QStringLiteral("about"); // five characters
+// How long the user holds the word-end key down.
+constexpr int WordEndHoldMs = 60;
 
 // Files in memory where there is such a place, so that the target's writes cost no disk time.
 QTemporaryDir MakeWorkFolder() {
@@ -179,9 +181,14 @@ Figures MeasureLatency(const std::string& displayName, x11test::ProgramUnderTest
         const bool offered = WaitFor(
             [&] { return program.Caption().startsWith(QStringLiteral("--> ") + Expansion); }, Pump, 5000);
         settle();
-        const Clock::time_point sent = user.TapNow(XK_space);
+        // The word-end key is held as a person holds it; the expansion must not wait for its release.
+        const Clock::time_point sent = user.PressNow(XK_space);
         const QString expected = before + Expansion + u' ';
-        const std::optional<Clock::time_point> arrived = WaitForText(target, expected, 2000);
+        std::optional<Clock::time_point> arrived = WaitForText(target, expected, WordEndHoldMs);
+        std::this_thread::sleep_until(sent + std::chrono::milliseconds(WordEndHoldMs));
+        user.Release(XK_space);
+        if (!arrived)
+            arrived = WaitForText(target, expected, 2000);
         if (offered && arrived) {
             figures.LatenciesMs.push_back(std::chrono::duration<double, std::milli>(*arrived - sent).count());
             shown = expected;
@@ -279,7 +286,8 @@ int main(int argc, char** argv) {
         return started.ToolsMissing ? 0 : 1;
     }
     const std::string& displayName = started.Session->DisplayName();
-    std::printf("Xvfb %s with openbox; the user taps each key, 10 ms apart\n", displayName.c_str());
+    std::printf("Xvfb %s with openbox; the user types 50 ms a key with held keys, the word-end key held %d ms\n",
+                displayName.c_str(), WordEndHoldMs);
     const bool displayOff = RunMode(displayName, DisplayNowhere, expansions, idleSeconds);
     const bool inPlace = RunMode(displayName, DisplayInPlace, expansions, 0);
     return displayOff && inPlace ? 0 : 1;

@@ -144,6 +144,8 @@ private:
     void DeleteForward(int count);
     void PressRepeatedly(int virtualKey, int count);
     void SetCaption(const QString& caption);
+    // The current key was pressed since the last pass, or is another key than the last one.
+    bool NewPress() const;
     bool KeyDown(int virtualKey);
 
     Context ctx_;

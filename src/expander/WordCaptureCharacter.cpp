@@ -36,10 +36,17 @@ void WordCapture::CharacterStage(const PassKeys& keys) {
     if (alt) {
         AltKeys(keys);
     }
-    const bool newKey = KeyCode != LastKeyCode || (KeyState != 0 && KeyState != DownWithoutNewPress);
-    if (!ctrl && !alt && KeyCode != 0 && newKey) {
+    if (!ctrl && !alt && KeyCode != 0 && NewPress()) {
         ProcessCharacter(keys);
+    } else if ((ctrl || alt) && KeyCode != 0) {
+        // A key pressed with Ctrl or Alt is a shortcut, whatever comes up first: still held after
+        // them, it is no letter.
+        LastKeyCode = KeyCode;
     }
+}
+
+bool WordCapture::NewPress() const {
+    return KeyCode != LastKeyCode || (KeyState != 0 && KeyState != DownWithoutNewPress);
 }
 
 void WordCapture::AltKeys(const PassKeys&) {

@@ -29,7 +29,14 @@ void WordCapture::Reset() {
 }
 
 void WordCapture::RunPass(const PassKeys& keys) {
-    switch (Classify(keys)) {
+    const Stage stage = Classify(keys);
+    if (stage != Stage::None && KeyCode != 0 && KeyCode == LastKeyCode &&
+        (stage == Stage::WordEnd || !NewPress())) {
+        // The last key, still held: it typed what it typed when it went down, though with Shift up
+        // now it reads as another character ("?" as "/", "!" as "1").
+        KeyText = PrevKeyText;
+    }
+    switch (stage) {
     case Stage::Character:
         CharacterStage(keys);
         break;
@@ -194,8 +201,9 @@ WordCapture::Stage WordCapture::ClassifyEditingKeys(const PassKeys& keys, bool s
         if (const short state = ctx_.Desktop.GetAsyncKeyState(key)) {
             SetKey(key, QString(QChar(u'a' + (key - Vk::A))));
             KeyState = state;
-            // A letter that starts a sentence becomes a capital, unless it is part of a shortcut.
-            const bool shortcut = keys.Pressed(Vk::Control) || keys.Pressed(Vk::Menu);
+            // A letter that starts a sentence becomes a capital, unless it is part of a shortcut
+            // (or still held from one).
+            const bool shortcut = keys.Pressed(Vk::Control) || keys.Pressed(Vk::Menu) || !NewPress();
             if (ctx_.Setting.AutoCaps && SentenceStart && !ctx_.Setting.AllLowerCase && !shortcut) {
                 // A Backspace character rather than the {B1} code: the same key, without the pause
                 // that follows every code, in which the user's next letter would slip in before it.

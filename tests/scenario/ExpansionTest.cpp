@@ -111,6 +111,14 @@ TEST_P(Expansion, CapitalAtASentenceStartIsTypedOnce) {
     EXPECT_EQ(harness.EditorText(), QStringLiteral("go. About and the. The "));
 }
 
+// Fingers roll from key to key: every key is still down when the next goes down, and a pass sees
+// both. The program follows the key pressed last, so nothing is lost, doubled or reordered.
+TEST_P(Expansion, KeysHeldIntoTheNextComeOutInOrder) {
+    harness.TypeRolling(QStringLiteral("go. ab d th. th wdr, abt! ab frmt\nXyz rt? go, is? ab it! g "));
+    EXPECT_EQ(harness.EditorText().toStdString(),
+              "go. About and the. The wonder, about! About format\nXyz rate? Go, is? About it! Go ");
+}
+
 TEST_P(Expansion, ShiftBackspaceCorrectsTheWordAndPlainBackspaceEndsIt) {
     harness.Type(QStringLiteral("abx"));
     harness.Chord({Vk::Shift, Vk::Back});

@@ -2,6 +2,8 @@
 
 #include "core/ProgramFolderSetup.h"
 #include "core/frmZarozuv.h"
+#include "core/platform/VirtualKeys.h"
+#include "core/platform/sim/UsKeyboardLayout.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -45,6 +47,38 @@ void ProgramHarness::Type(const QString& text) {
         EXPECT_TRUE(Desktop.TypeChar(character)) << "no US key for " << QString(character).toStdString();
         RunPasses(3);
     }
+}
+
+void ProgramHarness::TypeRolling(const QString& text) {
+    int held = 0;
+    bool shiftDown = false;
+    for (const QChar character : text) {
+        const short scan = character == u'\n' ? Vk::Return : UsKeyboardLayout::KeyScan(character);
+        ASSERT_GE(scan, 0) << "no US key for " << QString(character).toStdString();
+        const int key = scan & 0xFF;
+        const bool shift = (scan & ShiftState::Shift) != 0;
+        if (key == held) {
+            Desktop.Release(held);
+            held = 0;
+        }
+        if (shift != shiftDown) {
+            // Shift goes down before the capital; it comes up before the next small letter.
+            shift ? Desktop.Press(Vk::Shift) : Desktop.Release(Vk::Shift);
+            shiftDown = shift;
+            RunPasses(1);
+        }
+        Desktop.Press(key);
+        RunPasses(1);
+        if (held != 0)
+            Desktop.Release(held);
+        held = key;
+        RunPasses(2);
+    }
+    if (held != 0)
+        Desktop.Release(held);
+    if (shiftDown)
+        Desktop.Release(Vk::Shift);
+    RunPasses(3);
 }
 
 void ProgramHarness::Tap(int virtualKey) {

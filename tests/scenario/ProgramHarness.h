@@ -29,6 +29,9 @@ public:
     // The user types the text into the focused application, one key at a time, and the program
     // runs its passes between the keys.
     void Type(const QString& text);
+    // The same, with each key still down when the next goes down (a pass sees both), Shift held
+    // across capitals.
+    void TypeRolling(const QString& text);
     // The user taps a key, or presses keys together (released in reverse), between passes.
     void Tap(int virtualKey);
     void Chord(std::initializer_list<int> virtualKeys);

@@ -19,6 +19,9 @@ constexpr int KeycodeA = 38;
 constexpr int KeycodeReturn = 36;
 constexpr int KeycodeKeypadEnter = 104;
 constexpr int KeycodeShiftR = 62;
+constexpr int KeycodeS = 39;
+constexpr int KeycodeSpace = 65;
+constexpr int KeycodeControlL = 37;
 
 class KeyTableTest : public ::testing::Test {
 protected:
@@ -41,6 +44,27 @@ TEST_F(KeyTableTest, AHeldKeyReadsDownUntilReleased) {
     EXPECT_EQ(table_.Ask('A'), DownPressed);
     table_.KeycodeReleased(KeycodeA, us_);
     EXPECT_EQ(table_.Ask('A'), Up);
+}
+
+// Rollover: the space is still down when the next word's first letter goes down. The program follows
+// the letter; were the space still read as down, a pass would take it for the current key again and
+// leave the letter waiting behind it. Modifiers held across keys always read as down.
+TEST_F(KeyTableTest, AKeyStillHeldWhenAnotherIsPressedReadsUpUntilPressedAgain) {
+    table_.KeycodePressed(KeycodeControlL, us_);
+    table_.KeycodePressed(KeycodeSpace, us_);
+    EXPECT_EQ(table_.Ask(Vk::Space), DownPressed);
+    table_.KeycodePressed(KeycodeS, us_);
+    EXPECT_EQ(table_.Ask(Vk::Space), Up);
+    EXPECT_TRUE(table_.IsDown(Vk::Space));
+    EXPECT_EQ(table_.Ask('S'), DownPressed);
+    EXPECT_EQ(table_.Ask(Vk::Control), DownPressed);
+    table_.KeycodeReleased(KeycodeS, us_);
+    EXPECT_EQ(table_.Ask(Vk::Space), Up);
+    table_.KeycodePressed(KeycodeSpace, us_); // a repeat of the space makes it the current key again
+    EXPECT_EQ(table_.Ask(Vk::Space), DownPressed);
+    table_.KeycodeReleased(KeycodeSpace, us_);
+    table_.KeycodePressed(KeycodeSpace, us_);
+    EXPECT_EQ(table_.Ask(Vk::Space), DownPressed);
 }
 
 TEST_F(KeyTableTest, EachCodeRemembersItsOwnPressAndTheGenericKeyReadsBothSides) {

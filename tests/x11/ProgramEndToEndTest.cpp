@@ -158,6 +158,14 @@ TEST_F(ProgramEndToEndTest, ShortFormsInASentenceComeOutExpanded) {
     ExpectTargetText(QStringLiteral("would your about. The and "));
 }
 
+// Plain text, no short form: the program types only the capitals that start sentences, each over the
+// small letter the user still holds.
+TEST_F(ProgramEndToEndTest, SentenceCapitalsKeepEveryLetter) {
+    ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget(std::chrono::milliseconds(20)));
+    user_->Type(QStringLiteral("Hello there. hi there. field. can we. of; is? it! go. "));
+    ExpectTargetText(QStringLiteral("Hello there. Hi there. Field. Can we. Of; is? It! Go. "));
+}
+
 // With the expansion display (field 19 of the settings line) in place, where the program types the
 // coming expansion after every letter of a short form, and nowhere.
 class ParagraphTest : public ProgramEndToEndTest, public ::testing::WithParamInterface<int> {};

@@ -9,6 +9,12 @@
 namespace x11test {
 namespace {
 
+using std::chrono::microseconds;
+using std::chrono::milliseconds;
+
+// The user's own events are handled while waiting only when the wait is longer than this.
+constexpr microseconds PumpSlack{4000};
+
 // The keysym of a printable ASCII character is its code; the rest are named.
 unsigned long KeysymOf(QChar character) {
     if (character == u'\n')
@@ -24,73 +30,100 @@ void SimulatedUser::Closer::operator()(_XDisplay* display) const {
     XCloseDisplay(display);
 }
 
-SimulatedUser::SimulatedUser(const std::string& displayName, std::function<void()> pump,
-                             std::chrono::milliseconds interval)
-    : display_(XOpenDisplay(displayName.c_str())), pump_(std::move(pump)), interval_(interval) {}
+SimulatedUser::SimulatedUser(const std::string& displayName, std::function<void()> pump, milliseconds interval,
+                             std::uint32_t seed)
+    : display_(XOpenDisplay(displayName.c_str())), pump_(std::move(pump)), interval_(interval), random_(seed) {}
 
 void SimulatedUser::Type(const QString& text) {
     Display* display = display_.get();
+    std::vector<PlannedStroke> strokes;
     for (const QChar character : text) {
         const unsigned long keysym = KeysymOf(character);
         const KeyCode keycode = XKeysymToKeycode(display, keysym);
         const bool shifted = XkbKeycodeToKeysym(display, keycode, 0, 0) != keysym &&
                              XkbKeycodeToKeysym(display, keycode, 0, 1) == keysym;
-        SendTap(keysym, shifted ? XK_Shift_L : 0);
-        WaitInterval();
+        strokes.push_back({keycode, shifted});
     }
+    const unsigned int shift = XKeysymToKeycode(display, XK_Shift_L);
+    const auto start = std::chrono::steady_clock::now();
+    for (const PlannedKeyEvent& event : PlanTyping(strokes, shift, interval_, random_)) {
+        PauseFor(std::chrono::duration_cast<microseconds>(start + event.At - std::chrono::steady_clock::now()));
+        Send(event.Keycode, event.Press);
+    }
+    XSync(display, False);
+    PauseFor(interval_);
 }
 
 void SimulatedUser::Tap(unsigned long keysym, unsigned long modifier) {
-    SendTap(keysym, modifier);
-    WaitInterval();
+    Display* display = display_.get();
+    const unsigned int keycode = XKeysymToKeycode(display, keysym);
+    const unsigned int modifierCode = modifier != 0 ? XKeysymToKeycode(display, modifier) : 0;
+    if (modifierCode != 0) {
+        Send(modifierCode, true);
+        PauseFor(interval_ / 2);
+    }
+    Send(keycode, true);
+    PauseFor(HoldTime());
+    Send(keycode, false);
+    if (modifierCode != 0) {
+        PauseFor(interval_ / 2);
+        Send(modifierCode, false);
+    }
+    XSync(display, False);
+    PauseFor(interval_);
 }
 
 void SimulatedUser::TapWithControl(unsigned long keysym) {
     Tap(keysym, XK_Control_L);
 }
 
-std::chrono::steady_clock::time_point SimulatedUser::TapNow(unsigned long keysym) {
-    Display* display = display_.get();
-    const KeyCode keycode = XKeysymToKeycode(display, keysym);
-    XGrabServer(display);
-    XTestFakeKeyEvent(display, keycode, True, CurrentTime);
-    XTestFakeKeyEvent(display, keycode, False, CurrentTime);
-    XUngrabServer(display);
-    const auto sent = std::chrono::steady_clock::now();
-    XSync(display, False);
-    return sent;
+void SimulatedUser::Press(unsigned long keysym) {
+    Send(XKeysymToKeycode(display_.get(), keysym), true);
+    XSync(display_.get(), False);
+    PauseFor(interval_);
 }
 
-void SimulatedUser::SendTap(unsigned long keysym, unsigned long modifier) {
-    Display* display = display_.get();
-    const KeyCode keycode = XKeysymToKeycode(display, keysym);
-    const KeyCode modifierCode = modifier != 0 ? XKeysymToKeycode(display, modifier) : 0;
-    // A physical keyboard's tap is its own device's: no other client's keys come between its events.
-    XGrabServer(display);
-    if (modifierCode != 0)
-        XTestFakeKeyEvent(display, modifierCode, True, CurrentTime);
-    XTestFakeKeyEvent(display, keycode, True, CurrentTime);
-    XTestFakeKeyEvent(display, keycode, False, CurrentTime);
-    if (modifierCode != 0)
-        XTestFakeKeyEvent(display, modifierCode, False, CurrentTime);
-    XUngrabServer(display);
-    XSync(display, False);
+void SimulatedUser::Release(unsigned long keysym) {
+    Send(XKeysymToKeycode(display_.get(), keysym), false);
+    XSync(display_.get(), False);
+    PauseFor(interval_);
 }
 
 void SimulatedUser::ClickAt(int x, int y) {
     Display* display = display_.get();
     XTestFakeMotionEvent(display, DefaultScreen(display), x, y, CurrentTime);
+    XFlush(display);
+    PauseFor(interval_);
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XFlush(display);
+    PauseFor(HoldTime());
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XSync(display, False);
-    WaitInterval();
+    PauseFor(interval_);
 }
 
-void SimulatedUser::WaitInterval() {
-    const auto next = std::chrono::steady_clock::now() + interval_;
-    if (pump_)
+std::chrono::steady_clock::time_point SimulatedUser::PressNow(unsigned long keysym) {
+    Display* display = display_.get();
+    XTestFakeKeyEvent(display, XKeysymToKeycode(display, keysym), True, CurrentTime);
+    const auto sent = std::chrono::steady_clock::now();
+    XFlush(display);
+    return sent;
+}
+
+void SimulatedUser::Send(unsigned int keycode, bool press) {
+    XTestFakeKeyEvent(display_.get(), keycode, press ? True : False, CurrentTime);
+    XFlush(display_.get());
+}
+
+void SimulatedUser::PauseFor(microseconds pause) {
+    const auto until = std::chrono::steady_clock::now() + pause;
+    if (pause > PumpSlack && pump_)
         pump_();
-    std::this_thread::sleep_until(next);
+    std::this_thread::sleep_until(until);
+}
+
+milliseconds SimulatedUser::HoldTime() {
+    return DrawHold(interval_, random_);
 }
 
 } // namespace x11test

@@ -1,15 +1,19 @@
 #pragma once
 
-// The user at a physical keyboard, typing into the test desktop through XTest: every key is tapped
-// (pressed and released in one flush, with Shift around shifted characters) and the next key follows
-// after the typing interval.
+// A person at a keyboard, typing into the test desktop through XTest as TypingPlan.h plans it. Every
+// press and every release is a request of its own, sent at its moment and never inside a server grab.
+
+#include "TypingPlan.h"
 
 #include <QString>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 struct _XDisplay; // Xlib's Display, kept out of this header
 
@@ -17,27 +21,31 @@ namespace x11test {
 
 class SimulatedUser {
 public:
-    // Connects to the display; `pump` runs the test's own event handling between keys.
+    // Connects to the display; `pump` runs the test's own event handling while the user waits.
     SimulatedUser(const std::string& displayName, std::function<void()> pump,
-                  std::chrono::milliseconds interval = std::chrono::milliseconds(10));
+                  std::chrono::milliseconds interval = std::chrono::milliseconds(50),
+                  std::uint32_t seed = 20261213);
     bool Connected() const { return display_ != nullptr; }
 
-    // Types printable US-layout characters, spaces and line breaks ("\n" is Return).
+    // Types printable US-layout characters, spaces, tabs and line breaks ("\n" is Return).
     void Type(const QString& text);
-    // Taps one key by its keysym, with the given modifier keysyms held around it (0 for none).
+    // Presses a key by its keysym with the given modifier keysym held around it (0 for none).
     void Tap(unsigned long keysym, unsigned long modifier = 0);
     // Taps a key with Control held.
     void TapWithControl(unsigned long keysym);
+    // Presses or releases one key, then pauses for one typing interval.
+    void Press(unsigned long keysym);
+    void Release(unsigned long keysym);
     // Moves the pointer to a screen position and clicks the left button there.
     void ClickAt(int x, int y);
 
-    // Sends a key to the server right now and returns; the clock the benchmark reads is taken just
-    // before the events are flushed.
-    std::chrono::steady_clock::time_point TapNow(unsigned long keysym);
+    // Presses a key right now and returns the moment the press was sent; the caller releases it.
+    std::chrono::steady_clock::time_point PressNow(unsigned long keysym);
 
 private:
-    void SendTap(unsigned long keysym, unsigned long modifier);
-    void WaitInterval();
+    void Send(unsigned int keycode, bool press);
+    void PauseFor(std::chrono::microseconds pause);
+    std::chrono::milliseconds HoldTime();
 
     struct Closer {
         void operator()(_XDisplay* display) const;
@@ -45,6 +53,7 @@ private:
     std::unique_ptr<_XDisplay, Closer> display_;
     std::function<void()> pump_;
     std::chrono::milliseconds interval_;
+    std::mt19937 random_;
 };
 
 } // namespace x11test

@@ -95,6 +95,16 @@ inline constexpr int GenericModifierOf(int vk) {
 inline constexpr int GenericKeyOf(int vk) {
     return GenericModifierOf(vk) != 0 ? GenericModifierOf(vk) : vk;
 }
+// A key held to change other keys (Shift, Ctrl, Alt, the Windows keys, either side or generic).
+inline constexpr bool IsModifier(int vk) {
+    return vk == Shift || vk == Control || vk == Menu || vk == LeftWindows || vk == RightWindows ||
+           GenericModifierOf(vk) != 0;
+}
+// A key the user holds while typing others, which reads as down all along: the modifiers, and Esc,
+// held for accented letters.
+inline constexpr bool IsHeldAcrossKeys(int vk) {
+    return IsModifier(vk) || vk == Escape;
+}
 inline constexpr bool IsDigit(int vk) {
     return vk >= Digit0 && vk <= Digit0 + 9;
 }

@@ -26,6 +26,7 @@ void SimKeyboard::Apply(int virtualKey, bool keyUp, bool byProgram) {
     }
     if (keyUp) {
         Down[key] = false;
+        PassedOver[key] = false;
         return;
     }
     if (!Down[key] && HasToggle(key)) {
@@ -36,6 +37,10 @@ void SimKeyboard::Apply(int virtualKey, bool keyUp, bool byProgram) {
         return;
     }
     Pressed[key] = true;
+    if (!Vk::IsHeldAcrossKeys(key)) {
+        for (int other = 0; other < KeyCount; ++other)
+            PassedOver[other] = Down[other] && other != key && !Vk::IsHeldAcrossKeys(other);
+    }
     if (const int generic = Vk::GenericModifierOf(key)) {
         Pressed[generic] = true;
     }
@@ -61,7 +66,7 @@ short SimKeyboard::AsyncState(int virtualKey) {
     if (!IsValid(virtualKey)) {
         return 0;
     }
-    int value = IsDown(virtualKey) ? 0x8000 : 0;
+    int value = IsDown(virtualKey) && !PassedOver[virtualKey] ? 0x8000 : 0;
     if (Pressed[virtualKey]) {
         value |= 1;
         Pressed[virtualKey] = false;

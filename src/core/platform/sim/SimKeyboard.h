@@ -4,7 +4,9 @@
 
 // The simulated desktop's key table: for every key code, whether it is down now and whether it was
 // pressed since it was last asked about. Generic Shift, Ctrl and Alt (16, 17, 18) are events of
-// the left key and read the left and the right key together.
+// the left key and read the left and the right key together. As on the real desktop, a key still
+// held when the user presses another reads as up to GetAsyncKeyState (the program follows the key
+// typed last); modifiers and Esc always read as they are.
 class SimKeyboard {
 public:
     // One press or release of a key; generic modifier codes act on the left key. A press the program
@@ -27,6 +29,7 @@ private:
     std::array<bool, KeyCount> Down{};
     std::array<bool, KeyCount> Pressed{};
     std::array<bool, KeyCount> Toggled{};
+    std::array<bool, KeyCount> PassedOver{}; // held, but the user pressed another key since
 };
 
 // The left-side key that a generic Shift, Ctrl or Alt event moves; other keys map to themselves.

@@ -7,19 +7,6 @@
 namespace x11 {
 namespace {
 
-bool IsModifierKey(int virtualKey) {
-    switch (virtualKey) {
-    case Vk::Shift:
-    case Vk::Control:
-    case Vk::Menu:
-    case Vk::LeftWindows:
-    case Vk::RightWindows:
-        return true;
-    default:
-        return Vk::GenericModifierOf(virtualKey) != 0;
-    }
-}
-
 bool TypesOneCharacter(int virtualKey) {
     return Vk::IsLetter(virtualKey) || Vk::IsDigit(virtualKey) || virtualKey == Vk::Space ||
            (virtualKey >= Vk::Semicolon && virtualKey <= Vk::BackQuote) ||
@@ -62,7 +49,7 @@ int KeyEventQueue::StopKeyOf(const Event& event, const KeyboardMap& map) {
     if (!event.Press || event.Own)
         return 0;
     const int virtualKey = event.Button ? event.Code : map.VirtualKeyOfKeycode(event.Code);
-    return virtualKey > 0 && !IsModifierKey(virtualKey) ? virtualKey : 0;
+    return virtualKey > 0 && !Vk::IsModifier(virtualKey) ? virtualKey : 0;
 }
 
 void KeyEventQueue::Show(const Event& event, KeyTable& table, const KeyboardMap& map) {

@@ -14,8 +14,10 @@ void KeyTable::KeycodePressed(int keycode, const KeyboardMap& map, bool remember
         return;
     const int vk = map.VirtualKeyOfKeycode(keycode);
     if (keycodeDown_[keycode]) {
-        if (ValidKey(vk) && remember)
+        if (ValidKey(vk) && remember) {
             pressed_[vk] = true;
+            BecomesCurrent(vk);
+        }
         return;
     }
     keycodeDown_[keycode] = true;
@@ -45,6 +47,8 @@ void KeyTable::VirtualKeyReleased(int virtualKey) {
 void KeyTable::Press(int virtualKey, bool remember) {
     if (!ValidKey(virtualKey))
         return;
+    if (remember)
+        BecomesCurrent(virtualKey);
     for (const int vk : {virtualKey, Vk::GenericModifierOf(virtualKey)}) {
         if (vk == 0)
             continue;
@@ -58,8 +62,15 @@ void KeyTable::Release(int virtualKey) {
     if (!ValidKey(virtualKey))
         return;
     for (const int vk : {virtualKey, Vk::GenericModifierOf(virtualKey)})
-        if (vk != 0 && downCount_[vk] > 0)
-            --downCount_[vk];
+        if (vk != 0 && downCount_[vk] > 0 && --downCount_[vk] == 0)
+            passedOver_[vk] = false;
+}
+
+void KeyTable::BecomesCurrent(int virtualKey) {
+    if (Vk::IsHeldAcrossKeys(virtualKey))
+        return;
+    for (int vk = 1; vk < Vk::Count; ++vk)
+        passedOver_[vk] = downCount_[vk] > 0 && vk != virtualKey && !Vk::IsHeldAcrossKeys(vk);
 }
 
 void KeyTable::Remap(const KeyboardMap& map) {
@@ -74,6 +85,8 @@ void KeyTable::Remap(const KeyboardMap& map) {
             if (key != 0)
                 ++downCount_[key];
     }
+    for (int vk = 0; vk < Vk::Count; ++vk)
+        passedOver_[vk] = passedOver_[vk] && downCount_[vk] > 0;
 }
 
 void KeyTable::Reset() {
@@ -81,12 +94,13 @@ void KeyTable::Reset() {
     withoutKeycodeDown_.fill(false);
     downCount_.fill(0);
     pressed_.fill(false);
+    passedOver_.fill(false);
 }
 
 short KeyTable::Ask(int virtualKey) {
     if (!ValidKey(virtualKey))
         return 0;
-    int state = IsDown(virtualKey) ? 0x8000 : 0;
+    int state = IsDown(virtualKey) && !passedOver_[virtualKey] ? 0x8000 : 0;
     if (pressed_[virtualKey])
         state |= 1;
     pressed_[virtualKey] = false;

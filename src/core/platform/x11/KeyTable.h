@@ -2,6 +2,10 @@
 
 // What the program knows about each key: held down now, and pressed since it was last asked about.
 // Fed with the keycodes the server reports pressed and released, read by virtual key.
+//
+// The program follows one current key at a time, as a person types: once the user presses another
+// key, a key still held from before reads as up (a person's fingers roll from key to key, and the
+// last key is the one being typed). Modifiers, Esc and pointer buttons always read as they are.
 
 #include "core/platform/VirtualKeys.h"
 #include "core/platform/x11/KeyboardMap.h"
@@ -26,8 +30,10 @@ public:
     // Forgets every press and every held key (the keyboard was reset or the table lost track).
     void Reset();
 
-    // 0x8000 while down, | 1 when pressed since the last question; clears the pressed bit.
+    // 0x8000 while down and not passed over by a later key, | 1 when pressed since the last question;
+    // clears the pressed bit.
     short Ask(int virtualKey);
+    // Down now, passed over or not.
     bool IsDown(int virtualKey) const;
     // Pressed since the last question (asks nothing).
     bool PressPending(int virtualKey) const;
@@ -36,11 +42,14 @@ public:
 private:
     void Press(int virtualKey, bool remember);
     void Release(int virtualKey);
+    // The user pressed a key: every other key held reads as up until it is pressed again.
+    void BecomesCurrent(int virtualKey);
 
     std::array<bool, KeyboardMap::KeycodeCount> keycodeDown_{};
     std::array<bool, Vk::Count> withoutKeycodeDown_{};
     std::array<std::uint8_t, Vk::Count> downCount_{};
     std::array<bool, Vk::Count> pressed_{};
+    std::array<bool, Vk::Count> passedOver_{};
 };
 
 } // namespace x11

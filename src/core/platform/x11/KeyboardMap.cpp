@@ -187,6 +187,9 @@ char32_t CharacterOfKeysym(Keysym keysym) {
 
 KeyboardMap KeyboardMap::Build(const std::vector<KeyLevels>& keys) {
     KeyboardMap map;
+    for (const KeyLevels& key : keys)
+        if (ValidKeycode(key.Keycode))
+            map.keysyms_[static_cast<std::size_t>(key.Keycode)] = {LevelOf(key, 0), LevelOf(key, 1)};
     for (const Pass& pass : Passes) {
         for (const KeyLevels& key : keys) {
             if (!ValidKeycode(key.Keycode) || map.virtualKeyOfKeycode_[key.Keycode] != 0)
@@ -249,6 +252,10 @@ std::optional<KeyStroke> KeyboardMap::StrokeForCharacter(char32_t character) con
     if (found == strokes_.end())
         return std::nullopt;
     return found->second;
+}
+
+std::array<Keysym, 2> KeyboardMap::KeysymsOfKeycode(int keycode) const {
+    return ValidKeycode(keycode) ? keysyms_[static_cast<std::size_t>(keycode)] : std::array<Keysym, 2>{};
 }
 
 } // namespace x11

@@ -42,6 +42,8 @@ public:
     int KeycodeOfVirtualKey(int virtualKey) const;
     // The key that types a character in the active group; nullopt when no plain or shifted key does.
     std::optional<KeyStroke> StrokeForCharacter(char32_t character) const;
+    // The plain and shifted keysyms of a keycode in the active group (0 where it has none).
+    std::array<Keysym, 2> KeysymsOfKeycode(int keycode) const;
 
 private:
     void Assign(int keycode, int virtualKey);
@@ -49,6 +51,7 @@ private:
 
     std::array<int, KeycodeCount> virtualKeyOfKeycode_{};
     std::array<int, KeycodeCount> keycodeOfVirtualKey_{};
+    std::array<std::array<Keysym, 2>, KeycodeCount> keysyms_{};
     std::unordered_map<char32_t, KeyStroke> strokes_;
 };
 

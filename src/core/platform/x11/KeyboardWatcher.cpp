@@ -53,11 +53,13 @@ bool KeymapBit(const std::array<char, 32>& keys, int keycode) {
 } // namespace
 
 KeyboardWatcher::KeyboardWatcher(Display& display)
-    : display_(display), activeWindowAtom_(XInternAtom(&display, "_NET_ACTIVE_WINDOW", False)) {
+    : display_(display), spares_(display),
+      activeWindowAtom_(XInternAtom(&display, "_NET_ACTIVE_WINDOW", False)) {
     if (const auto state = ReadLayoutState(display_)) {
         group_ = state->Group;
         capsLocked_ = state->CapsLocked;
     }
+    spares_.Find();
     RebuildMap();
     SelectLayoutEvents();
     SelectRawEvents();
@@ -128,6 +130,7 @@ void KeyboardWatcher::CompareKeymap() {
     XQueryKeymap(&display_, keys.data());
     for (int keycode = 8; keycode < KeyboardMap::KeycodeCount; ++keycode) {
         const bool down = KeymapBit(keys, keycode);
+        heldAtServer_[static_cast<std::size_t>(keycode)] = down;
         if (down && !table_.IsKeycodeDown(keycode))
             table_.KeycodePressed(keycode, map_);
         else if (!down && table_.IsKeycodeDown(keycode))
@@ -136,8 +139,19 @@ void KeyboardWatcher::CompareKeymap() {
 }
 
 void KeyboardWatcher::RebuildMap() {
-    map_ = KeyboardMap::Build(ReadKeyLevels(display_, group_));
+    // The spares the program lends are no keys of the layout.
+    std::vector<KeyLevels> keys = ReadKeyLevels(display_, group_);
+    std::erase_if(keys, [this](const KeyLevels& key) { return spares_.Owns(key.Keycode); });
+    map_ = KeyboardMap::Build(keys);
     table_.Remap(map_);
+}
+
+int KeyboardWatcher::KeycodeToType(int keycode) {
+    if (keycode <= 0 || keycode >= KeyboardMap::KeycodeCount || !heldAtServer_[static_cast<std::size_t>(keycode)] ||
+        Vk::IsModifier(map_.VirtualKeyOfKeycode(keycode)))
+        return keycode;
+    const int spare = spares_.Lend(map_.KeysymsOfKeycode(keycode));
+    return spare != 0 ? spare : keycode;
 }
 
 void KeyboardWatcher::BeginSyntheticInput(bool replacesTypedText) {
@@ -163,6 +177,7 @@ void KeyboardWatcher::EndSyntheticInput() {
 }
 
 void KeyboardWatcher::TapKeycode(int keycode) {
+    keycode = KeycodeToType(keycode);
     XTestFakeKeyEvent(&display_, static_cast<unsigned int>(keycode), True, CurrentTime);
     XTestFakeKeyEvent(&display_, static_cast<unsigned int>(keycode), False, CurrentTime);
 }
@@ -270,6 +285,8 @@ void KeyboardWatcher::HandleRawEvent(XGenericEventCookie& cookie) {
     event.Code = event.Button ? VirtualKeyOfButton(raw.detail) : raw.detail;
     if (event.Button && event.Code == 0)
         return;
+    if (!event.Button && event.Code > 0 && event.Code < KeyboardMap::KeycodeCount)
+        heldAtServer_[static_cast<std::size_t>(event.Code)] = event.Press;
     queue_.Push(event, table_, map_);
 }
 
@@ -277,6 +294,9 @@ void KeyboardWatcher::HandleXkbEvent(const XEvent& event) {
     const auto& xkb = reinterpret_cast<const XkbEvent&>(event);
     switch (xkb.any.xkb_type) {
     case XkbNewKeyboardNotify:
+        spares_.Find();
+        RebuildMap();
+        break;
     case XkbMapNotify:
         RebuildMap();
         break;

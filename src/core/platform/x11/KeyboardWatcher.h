@@ -11,9 +11,11 @@
 #include "core/platform/x11/KeyEventQueue.h"
 #include "core/platform/x11/KeyTable.h"
 #include "core/platform/x11/KeyboardMap.h"
+#include "core/platform/x11/SpareKeycodes.h"
 
 #include <X11/Xlib.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <set>
@@ -65,6 +67,11 @@ public:
     // own windows). Unset: they are never moved.
     void OnMovingLateCharacters(std::function<bool()> allowed) { lateCharactersMayMove_ = std::move(allowed); }
 
+    // The keycode through which the program types the key `keycode` now: the key itself, or, while
+    // someone holds that key down (the user's word end, the letter a capital replaces), a spare keycode
+    // with the same keysyms. Modifiers are always themselves.
+    int KeycodeToType(int keycode);
+
     short Ask(int virtualKey);
     bool IsDown(int virtualKey) const { return table_.IsDown(virtualKey); }
     bool CapsLocked() const { return capsLocked_; }
@@ -96,6 +103,10 @@ private:
     bool ownEvents_ = false;
     std::set<int> syntheticDevices_; // the XTest devices; empty when unknown
     KeyEventQueue queue_;
+    // What the server has down now, as far as its events were taken in (the table shows the user's
+    // presses later, one a yield).
+    std::array<bool, KeyboardMap::KeycodeCount> heldAtServer_{};
+    SpareKeycodes spares_;
     std::vector<KeyEventQueue::Stroke> lateCharacters_; // erased at the run's start, typed at its end
     KeyboardMap map_;
     KeyTable table_;

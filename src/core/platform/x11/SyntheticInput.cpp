@@ -43,10 +43,22 @@ bool SyntheticInput::Available(Display& display) {
 }
 
 void SyntheticInput::Key(int virtualKey, bool keyUp) {
-    const int keycode = watcher_.Map().KeycodeOfVirtualKey(virtualKey);
+    int keycode = watcher_.Map().KeycodeOfVirtualKey(virtualKey);
     if (keycode == 0)
         return;
     watcher_.BeginSyntheticInput(!keyUp && virtualKey == Vk::Back);
+    if (!keyUp) {
+        // The run's key sees what the server holds once its grab is taken.
+        const int typed = watcher_.KeycodeToType(keycode);
+        if (typed != keycode)
+            lentKeycodeOf_[virtualKey] = typed;
+        else
+            lentKeycodeOf_.erase(virtualKey);
+        keycode = typed;
+    } else if (const auto lent = lentKeycodeOf_.find(virtualKey); lent != lentKeycodeOf_.end()) {
+        keycode = lent->second;
+        lentKeycodeOf_.erase(lent);
+    }
     XTestFakeKeyEvent(&display_, static_cast<unsigned int>(keycode), keyUp ? False : True, CurrentTime);
 }
 

@@ -12,6 +12,8 @@
 
 #include <X11/Xlib.h>
 
+#include <map>
+
 namespace x11 {
 
 class SyntheticInput {
@@ -30,6 +32,8 @@ public:
 private:
     Display& display_;
     KeyboardWatcher& watcher_;
+    // Keys pressed through a spare keycode, released through the same one.
+    std::map<int, int> lentKeycodeOf_;
 };
 
 } // namespace x11
