@@ -65,6 +65,17 @@ TEST_F(SpareKeyPoolTest, AResetKeepsTheSparesThatKeptTheirKeysyms) {
     EXPECT_FALSE(pool_.Lend(Space, At(1ms)).NewKeysyms);
 }
 
+// Another client may type through a spare it found by its keysyms, and hold it: the program's key
+// then goes through another spare, given the same keysyms.
+TEST_F(SpareKeyPoolTest, ASpareSomeoneHoldsIsPassedOver) {
+    pool_.Reset({200, 201}, {});
+    pool_.Lend(Space, At(0ms));
+    const auto other = pool_.Lend(Space, At(1ms), [](int keycode) { return keycode == 200; });
+    EXPECT_EQ(other.Keycode, 201);
+    EXPECT_TRUE(other.NewKeysyms);
+    EXPECT_EQ(pool_.Lend(Space, At(2ms), [](int) { return true; }).Keycode, 0);
+}
+
 TEST_F(SpareKeyPoolTest, ALayoutWithoutEmptyKeycodesLendsNothing) {
     pool_.Reset({}, {});
     EXPECT_EQ(pool_.Lend(Space, At(0ms)).Keycode, 0);

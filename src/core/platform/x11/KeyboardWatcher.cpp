@@ -130,7 +130,8 @@ void KeyboardWatcher::CompareKeymap() {
     XQueryKeymap(&display_, keys.data());
     for (int keycode = 8; keycode < KeyboardMap::KeycodeCount; ++keycode) {
         const bool down = KeymapBit(keys, keycode);
-        heldAtServer_[static_cast<std::size_t>(keycode)] = down;
+        int& holder = holderOf_[static_cast<std::size_t>(keycode)];
+        holder = !down ? NotHeld : holder != NotHeld ? holder : HeldUnknown;
         if (down && !table_.IsKeycodeDown(keycode))
             table_.KeycodePressed(keycode, map_);
         else if (!down && table_.IsKeycodeDown(keycode))
@@ -147,10 +148,19 @@ void KeyboardWatcher::RebuildMap() {
 }
 
 int KeyboardWatcher::KeycodeToType(int keycode) {
-    if (keycode <= 0 || keycode >= KeyboardMap::KeycodeCount || !heldAtServer_[static_cast<std::size_t>(keycode)] ||
-        Vk::IsModifier(map_.VirtualKeyOfKeycode(keycode)))
+    if (keycode <= 0 || keycode >= KeyboardMap::KeycodeCount || Vk::IsModifier(map_.VirtualKeyOfKeycode(keycode)))
         return keycode;
-    const int spare = spares_.Lend(map_.KeysymsOfKeycode(keycode));
+    int& holder = holderOf_[static_cast<std::size_t>(keycode)];
+    if (holder == NotHeld)
+        return keycode;
+    if (syntheticDevices_.contains(holder)) {
+        XTestFakeKeyEvent(&display_, static_cast<unsigned int>(keycode), False, CurrentTime);
+        holder = NotHeld;
+        return keycode;
+    }
+    const int spare = spares_.Lend(map_.KeysymsOfKeycode(keycode), [this](int spareKeycode) {
+        return holderOf_[static_cast<std::size_t>(spareKeycode)] != NotHeld;
+    });
     return spare != 0 ? spare : keycode;
 }
 
@@ -286,7 +296,7 @@ void KeyboardWatcher::HandleRawEvent(XGenericEventCookie& cookie) {
     if (event.Button && event.Code == 0)
         return;
     if (!event.Button && event.Code > 0 && event.Code < KeyboardMap::KeycodeCount)
-        heldAtServer_[static_cast<std::size_t>(event.Code)] = event.Press;
+        holderOf_[static_cast<std::size_t>(event.Code)] = event.Press ? raw.sourceid : NotHeld;
     queue_.Push(event, table_, map_);
 }
 

@@ -11,7 +11,7 @@ namespace x11 {
 namespace {
 
 // Enough for the keys a run may find held at once; the rest of the empty keycodes stay empty.
-constexpr std::size_t MostSpares = 12;
+constexpr std::size_t MostSpares = 24;
 // The lowest keycode is left alone: some toolkits take keycode 8 for no key at all.
 constexpr int LowestSpare = 9;
 
@@ -39,27 +39,33 @@ bool SpareKeyPool::Owns(int keycode) const {
     return std::any_of(slots_.begin(), slots_.end(), [keycode](const Slot& slot) { return slot.Keycode == keycode; });
 }
 
-SpareKeyPool::Choice SpareKeyPool::Lend(const Keysyms& keysyms, Clock::time_point now) {
+SpareKeyPool::Choice SpareKeyPool::Lend(const Keysyms& keysyms, Clock::time_point now,
+                                       const std::function<bool(int)>& held) {
+    const auto free = [&held](const Slot& slot) { return !held || !held(slot.Keycode); };
     for (Slot& slot : slots_) {
-        if (slot.Assigned && slot.Syms == keysyms) {
+        if (slot.Assigned && slot.Syms == keysyms && free(slot)) {
             slot.LastUsed = now;
             return {slot.Keycode, false};
         }
     }
     // A spare never used first, else the one unused longest, if it has rested.
-    auto unused = std::find_if(slots_.begin(), slots_.end(), [](const Slot& slot) { return !slot.Assigned; });
-    auto chosen = unused != slots_.end()
-                      ? unused
-                      : std::min_element(slots_.begin(), slots_.end(), [](const Slot& a, const Slot& b) {
-                            return a.LastUsed < b.LastUsed;
-                        });
-    Slot* oldest = chosen != slots_.end() && (!chosen->Assigned || now - chosen->LastUsed >= Rest) ? &*chosen : nullptr;
-    if (oldest == nullptr)
+    Slot* chosen = nullptr;
+    for (Slot& slot : slots_) {
+        if (!free(slot))
+            continue;
+        if (!slot.Assigned) {
+            chosen = &slot;
+            break;
+        }
+        if (chosen == nullptr || slot.LastUsed < chosen->LastUsed)
+            chosen = &slot;
+    }
+    if (chosen == nullptr || (chosen->Assigned && now - chosen->LastUsed < Rest))
         return {};
-    oldest->Syms = keysyms;
-    oldest->Assigned = true;
-    oldest->LastUsed = now;
-    return {oldest->Keycode, true};
+    chosen->Syms = keysyms;
+    chosen->Assigned = true;
+    chosen->LastUsed = now;
+    return {chosen->Keycode, true};
 }
 
 std::vector<int> SpareKeyPool::Assigned() const {
@@ -99,8 +105,8 @@ void SpareKeycodes::Find() {
     pool_.Reset(empty, kept);
 }
 
-int SpareKeycodes::Lend(const SpareKeyPool::Keysyms& keysyms) {
-    const SpareKeyPool::Choice choice = pool_.Lend(keysyms, SpareKeyPool::Clock::now());
+int SpareKeycodes::Lend(const SpareKeyPool::Keysyms& keysyms, const std::function<bool(int)>& held) {
+    const SpareKeyPool::Choice choice = pool_.Lend(keysyms, SpareKeyPool::Clock::now(), held);
     if (choice.NewKeysyms)
         Map(choice.Keycode, keysyms);
     return choice.Keycode;

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,7 +26,7 @@ public:
     using Clock = std::chrono::steady_clock;
     using Keysyms = std::array<Keysym, 2>; // plain and shifted
     // A spare that typed this recently is not given other keysyms.
-    static constexpr std::chrono::seconds Rest{5};
+    static constexpr std::chrono::seconds Rest{2};
 
     struct Choice {
         int Keycode = 0;      // 0: no spare is free
@@ -38,9 +39,9 @@ public:
     bool Owns(int keycode) const;
     // The keysyms the pool gave a keycode; nullopt when it gave it none.
     std::optional<Keysyms> AssignedKeysyms(int keycode) const;
-    // A spare for these keysyms: the one that has them already, else the one unused longest that has
-    // rested. Marks it used now.
-    Choice Lend(const Keysyms& keysyms, Clock::time_point now);
+    // A spare for these keysyms that is not `held`: one that has them already, else the one unused
+    // longest that has rested. Marks it used now.
+    Choice Lend(const Keysyms& keysyms, Clock::time_point now, const std::function<bool(int)>& held = {});
     // The spares that were given keysyms (to be emptied again).
     std::vector<int> Assigned() const;
 
@@ -66,8 +67,9 @@ public:
     // Looks for the empty keycodes of the keyboard (again after the keyboard was replaced).
     void Find();
     bool Owns(int keycode) const { return pool_.Owns(keycode); }
-    // A keycode that types `keysyms`; 0 when no spare is free.
-    int Lend(const SpareKeyPool::Keysyms& keysyms);
+    // A keycode that types `keysyms` and is not `held` (another client may type through a spare too);
+    // 0 when no spare is free.
+    int Lend(const SpareKeyPool::Keysyms& keysyms, const std::function<bool(int)>& held);
 
 private:
     void Map(int keycode, const SpareKeyPool::Keysyms& keysyms);
