@@ -267,9 +267,9 @@ void WordCapture::ShowInPlace(const QString& remainder) {
     InPlaceCount = static_cast<int>(inPlace.size());
     // TypeText has already forgotten each key it pressed; asking about a wide range of keys here
     // would also forget the user's keys typed meanwhile.
-    ctx_.Output.TypeText(inPlace);
-    ctx_.Desktop.ProcessEvents();
-    PressRepeatedly(Vk::Left, InPlaceCount);
+    // The shown text and the arrows that bring the caret back before it go out as one run of keys.
+    ctx_.Output.TypeText(inPlace, InPlaceCount);
+    AskOnce(Vk::Left);
 }
 
 void WordCapture::SetPanelWidth(int width) {

@@ -91,34 +91,20 @@ bool WordCapture::TypeExpansion(const PassKeys& keys) {
             // F6 ends the word without a character of its own: nothing stands to be erased for it.
             PendingText.remove(0, 1);
         }
-        bool keepInPlace = false;
-        if (ctx_.Setting.DisplayInPlaceMode && InPlaceCount > 0) {
-            const QString head = PendingText.left(std::max<qsizetype>(0, PendingText.size() - InPlaceCount));
-            keepInPlace = head.endsWith(u'\b');
-            if (keepInPlace) {
-                PendingText = head;
-            }
-        }
         if (ShiftDown) {
             ReleaseShift();
         }
         if (!ctx_.DefineMode) {
-            if (!keepInPlace) {
-                DeleteForward(InPlaceCount);
-                InPlaceCount = 0;
-            }
+            // The text shown in place is erased and typed again with the rest rather than stepped
+            // over: stepping over it would take runs of its own, between which a key the user typed
+            // meanwhile would land inside the expansion.
+            DeleteForward(InPlaceCount);
+            InPlaceCount = 0;
             // The backslash key expands without leaving a character of its own.
             const QString wordEnd = KeyText == u"\\" ? QString() : KeyText;
-            if (keepInPlace) {
-                ctx_.Output.TypeText(PendingText);
-                PressRepeatedly(Vk::Right, InPlaceCount);
-                InPlaceCount = 0;
-                ctx_.Output.TypeText(wordEnd);
-            } else {
-                // One call for the expansion and the word end: the same keys, sent in one run, so
-                // that they reach the application before the user's next key.
-                ctx_.Output.TypeText(PendingText + wordEnd);
-            }
+            // One call for the expansion and the word end: the same keys, sent in one run, so
+            // that they reach the application before the user's next key.
+            ctx_.Output.TypeText(PendingText + wordEnd);
         }
         ctx_.Counters.ExpansionCount += 1;
         ctx_.Counters.SavedCount += RemainderLength + static_cast<int>(KeyText.size()) - 2 * EraseCount -

@@ -41,11 +41,19 @@ KeystrokeOutput::KeystrokeOutput(Platform& platform, bool& capsLockOn)
     : platform_(platform), capsLockOn_(capsLockOn) {}
 
 void KeystrokeOutput::TypeText(const QString& text) {
+    TypeText(text, 0);
+}
+
+void KeystrokeOutput::TypeText(const QString& text, int stepsBack) {
     CodeDelay = 0;
     ReleaseShiftKeys();
     ++typingDepth_;
     ClipboardUse clipboard;
     TypeCharacters(text, clipboard);
+    for (int i = 0; i < stepsBack; ++i) {
+        KeyDown(Vk::Left);
+        KeyUp(Vk::Left);
+    }
     // The desktop never takes the program's own keys for the user's, so nothing is asked about
     // here: asking would drop a key the user pressed while the text went out.
     platform_.ProcessEvents();

@@ -26,6 +26,9 @@ public:
     // ("{^+}") and does not let up with "-"; the program's keys are asked about so that the keyboard
     // poller does not take them for the user's.
     void TypeText(const QString& text);
+    // The same, then Left `stepsBack` times in the same run of keys: the caret goes back before text
+    // shown after it, and a key the user types meanwhile cannot land between the text and the caret.
+    void TypeText(const QString& text, int stepsBack);
     // Pastes the clipboard's text alone with Ctrl+V (a picture or formatting beside it is not
     // pasted); afterwards the clipboard holds again everything it held. With bringTargetFirst, the
     // target window is brought to the front first.

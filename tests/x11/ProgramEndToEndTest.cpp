@@ -25,8 +25,10 @@ namespace {
 constexpr int TypingTimeoutMs = 30000;
 // A fast typist: 50 ms a key is 240 words a minute.
 constexpr std::chrono::milliseconds PersonsPace{50};
-// Brisker than any person: 1200 words a minute.
-constexpr std::chrono::milliseconds BriskPace{10};
+// A brisk typist: 800 words a minute, every key still down when the next goes down.
+constexpr std::chrono::milliseconds BriskPace{15};
+// Faster than any person: 2400 words a minute.
+constexpr std::chrono::milliseconds FastestPace{5};
 
 struct ShortForm {
     const char* Letters;
@@ -167,23 +169,28 @@ TEST_F(ProgramEndToEndTest, SentenceCapitalsKeepEveryLetter) {
 }
 
 // With the expansion display (field 19 of the settings line) in place, where the program types the
-// coming expansion after every letter of a short form, and nowhere.
-class ParagraphTest : public ProgramEndToEndTest, public ::testing::WithParamInterface<int> {};
+// coming expansion after every letter of a short form, and nowhere; at a brisk person's pace, where
+// every key is still down when the next goes down, and at 5 ms a key.
+class ParagraphTest : public ProgramEndToEndTest,
+                      public ::testing::WithParamInterface<std::tuple<int, std::chrono::milliseconds>> {};
 
 TEST_P(ParagraphTest, AParagraphTypedBrisklyComesOutExactly) {
     const Paragraph paragraph = MakeParagraph(220);
     ASSERT_GE(paragraph.Words, 200);
     ASSERT_GE(paragraph.ShortForms, 30);
-    ASSERT_TRUE(SeedProgramFolder(FolderPath(), GetParam()));
-    ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget(BriskPace));
+    ASSERT_TRUE(SeedProgramFolder(FolderPath(), std::get<0>(GetParam())));
+    ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget(std::get<1>(GetParam())));
     user_->Type(paragraph.Typed);
     ExpectTargetText(paragraph.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(ExpansionDisplay, ParagraphTest, ::testing::Values(0, 2),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return info.param == 0 ? std::string("InPlace") : std::string("Nowhere");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    ExpansionDisplay, ParagraphTest,
+    ::testing::Combine(::testing::Values(0, 2), ::testing::Values(BriskPace, FastestPace)),
+    [](const ::testing::TestParamInfo<ParagraphTest::ParamType>& info) {
+        return std::string(std::get<0>(info.param) == 0 ? "InPlace" : "Nowhere") + "At" +
+               std::to_string(std::get<1>(info.param).count()) + "ms";
+    });
 
 TEST_F(ProgramEndToEndTest, F9PausesAndResumesTheExpander) {
     ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());

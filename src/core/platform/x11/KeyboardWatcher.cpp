@@ -53,13 +53,13 @@ bool KeymapBit(const std::array<char, 32>& keys, int keycode) {
 } // namespace
 
 KeyboardWatcher::KeyboardWatcher(Display& display)
-    : display_(display), spares_(display),
+    : display_(display), held_(display, syntheticDevices_),
       activeWindowAtom_(XInternAtom(&display, "_NET_ACTIVE_WINDOW", False)) {
     if (const auto state = ReadLayoutState(display_)) {
         group_ = state->Group;
         capsLocked_ = state->CapsLocked;
     }
-    spares_.Find();
+    held_.FindSpares();
     RebuildMap();
     SelectLayoutEvents();
     SelectRawEvents();
@@ -130,8 +130,7 @@ void KeyboardWatcher::CompareKeymap() {
     XQueryKeymap(&display_, keys.data());
     for (int keycode = 8; keycode < KeyboardMap::KeycodeCount; ++keycode) {
         const bool down = KeymapBit(keys, keycode);
-        int& holder = holderOf_[static_cast<std::size_t>(keycode)];
-        holder = !down ? NotHeld : holder != NotHeld ? holder : HeldUnknown;
+        held_.Compare(keycode, down);
         if (down && !table_.IsKeycodeDown(keycode))
             table_.KeycodePressed(keycode, map_);
         else if (!down && table_.IsKeycodeDown(keycode))
@@ -142,26 +141,9 @@ void KeyboardWatcher::CompareKeymap() {
 void KeyboardWatcher::RebuildMap() {
     // The spares the program lends are no keys of the layout.
     std::vector<KeyLevels> keys = ReadKeyLevels(display_, group_);
-    std::erase_if(keys, [this](const KeyLevels& key) { return spares_.Owns(key.Keycode); });
+    std::erase_if(keys, [this](const KeyLevels& key) { return held_.IsSpare(key.Keycode); });
     map_ = KeyboardMap::Build(keys);
     table_.Remap(map_);
-}
-
-int KeyboardWatcher::KeycodeToType(int keycode) {
-    if (keycode <= 0 || keycode >= KeyboardMap::KeycodeCount || Vk::IsModifier(map_.VirtualKeyOfKeycode(keycode)))
-        return keycode;
-    int& holder = holderOf_[static_cast<std::size_t>(keycode)];
-    if (holder == NotHeld)
-        return keycode;
-    if (syntheticDevices_.contains(holder)) {
-        XTestFakeKeyEvent(&display_, static_cast<unsigned int>(keycode), False, CurrentTime);
-        holder = NotHeld;
-        return keycode;
-    }
-    const int spare = spares_.Lend(map_.KeysymsOfKeycode(keycode), [this](int spareKeycode) {
-        return holderOf_[static_cast<std::size_t>(spareKeycode)] != NotHeld;
-    });
-    return spare != 0 ? spare : keycode;
 }
 
 void KeyboardWatcher::BeginSyntheticInput(bool replacesTypedText) {
@@ -171,6 +153,7 @@ void KeyboardWatcher::BeginSyntheticInput(bool replacesTypedText) {
     XSync(&display_, False);
     TakeInQueuedEvents(false);
     serverGrabbed_ = true;
+    held_.RunBegins(map_);
     if (replacesTypedText)
         MoveLateCharactersBehindTheRun();
 }
@@ -179,6 +162,7 @@ void KeyboardWatcher::EndSyntheticInput() {
     if (!serverGrabbed_)
         return;
     TypeLateCharactersAgain();
+    held_.RunEnds();
     XSync(&display_, False);
     TakeInQueuedEvents(true);
     serverGrabbed_ = false;
@@ -188,8 +172,8 @@ void KeyboardWatcher::EndSyntheticInput() {
 
 void KeyboardWatcher::TapKeycode(int keycode) {
     keycode = KeycodeToType(keycode);
-    XTestFakeKeyEvent(&display_, static_cast<unsigned int>(keycode), True, CurrentTime);
-    XTestFakeKeyEvent(&display_, static_cast<unsigned int>(keycode), False, CurrentTime);
+    held_.Send(keycode, true);
+    held_.Send(keycode, false);
 }
 
 void KeyboardWatcher::MoveLateCharactersBehindTheRun() {
@@ -206,10 +190,10 @@ void KeyboardWatcher::TypeLateCharactersAgain() {
     const int shift = map_.KeycodeOfVirtualKey(Vk::Shift);
     for (const KeyEventQueue::Stroke& stroke : lateCharacters_) {
         if (stroke.Shift)
-            XTestFakeKeyEvent(&display_, static_cast<unsigned int>(shift), True, CurrentTime);
+            held_.Send(shift, true);
         TapKeycode(stroke.Keycode);
         if (stroke.Shift)
-            XTestFakeKeyEvent(&display_, static_cast<unsigned int>(shift), False, CurrentTime);
+            held_.Send(shift, false);
     }
     lateCharacters_.clear();
 }
@@ -295,8 +279,8 @@ void KeyboardWatcher::HandleRawEvent(XGenericEventCookie& cookie) {
     event.Code = event.Button ? VirtualKeyOfButton(raw.detail) : raw.detail;
     if (event.Button && event.Code == 0)
         return;
-    if (!event.Button && event.Code > 0 && event.Code < KeyboardMap::KeycodeCount)
-        holderOf_[static_cast<std::size_t>(event.Code)] = event.Press ? raw.sourceid : NotHeld;
+    if (!event.Button)
+        event.Press ? held_.Pressed(event.Code, raw.sourceid) : held_.Released(event.Code);
     queue_.Push(event, table_, map_);
 }
 
@@ -304,7 +288,7 @@ void KeyboardWatcher::HandleXkbEvent(const XEvent& event) {
     const auto& xkb = reinterpret_cast<const XkbEvent&>(event);
     switch (xkb.any.xkb_type) {
     case XkbNewKeyboardNotify:
-        spares_.Find();
+        held_.FindSpares();
         RebuildMap();
         break;
     case XkbMapNotify:

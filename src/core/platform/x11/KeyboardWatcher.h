@@ -11,11 +11,10 @@
 #include "core/platform/x11/KeyEventQueue.h"
 #include "core/platform/x11/KeyTable.h"
 #include "core/platform/x11/KeyboardMap.h"
-#include "core/platform/x11/SpareKeycodes.h"
+#include "core/platform/x11/HeldKeys.h"
 
 #include <X11/Xlib.h>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <set>
@@ -67,13 +66,10 @@ public:
     // own windows). Unset: they are never moved.
     void OnMovingLateCharacters(std::function<bool()> allowed) { lateCharactersMayMove_ = std::move(allowed); }
 
-    // The keycode through which the program types the key `keycode` now, inside a run. The server
-    // ignores the press of a key that is down, and someone may still hold this one (the user's word
-    // end, the letter a capital replaces). Held through XTest, the device the program types with, it
-    // is released first and typed itself: the holder's own release comes later to a key already up
-    // and undoes nothing. Held on another keyboard, a spare keycode with the same keysyms types it.
-    // Modifiers are always themselves.
-    int KeycodeToType(int keycode);
+    // The keycode through which the program types the key `keycode` now, inside a run (see
+    // HeldKeys.h), and one key event of the run.
+    int KeycodeToType(int keycode) { return held_.KeycodeToType(keycode, map_); }
+    void SendKey(int keycode, bool press) { held_.Send(keycode, press); }
 
     short Ask(int virtualKey);
     bool IsDown(int virtualKey) const { return table_.IsDown(virtualKey); }
@@ -107,12 +103,8 @@ private:
     std::set<int> syntheticDevices_; // the XTest devices; empty when unknown
     KeyEventQueue queue_;
     // What the server has down now, as far as its events were taken in (the table shows the user's
-    // presses later, one a yield): the device holding each key, NotHeld, or HeldUnknown when it was
-    // read from the keymap.
-    static constexpr int NotHeld = 0;
-    static constexpr int HeldUnknown = -1;
-    std::array<int, KeyboardMap::KeycodeCount> holderOf_{};
-    SpareKeycodes spares_;
+    // presses later, one a yield).
+    HeldKeys held_;
     std::vector<KeyEventQueue::Stroke> lateCharacters_; // erased at the run's start, typed at its end
     KeyboardMap map_;
     KeyTable table_;

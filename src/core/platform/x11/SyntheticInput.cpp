@@ -59,7 +59,7 @@ void SyntheticInput::Key(int virtualKey, bool keyUp) {
         keycode = lent->second;
         lentKeycodeOf_.erase(lent);
     }
-    XTestFakeKeyEvent(&display_, static_cast<unsigned int>(keycode), keyUp ? False : True, CurrentTime);
+    watcher_.SendKey(keycode, !keyUp);
 }
 
 void SyntheticInput::Button(MouseAction action) {
