@@ -267,12 +267,14 @@ void MainLoop::CopyHotkeys(bool waitYielding) {
 }
 
 void MainLoop::ClipMenuHotkey() {
-    const int p = Vk::A + ('P' - 'A');
-    if (!(Down(Vk::Menu) && Down(p))) {
-        return;
+    if (Down(Vk::Menu) && Down(Vk::A + ('P' - 'A'))) {
+        ToggleClipMenu();
     }
+}
+
+void MainLoop::ToggleClipMenu() {
     program_.ClipsMenu().ShowClipMenu();
-    WaitForReleaseYielding({p});
+    WaitForReleaseYielding({Vk::A + ('P' - 'A')});
 }
 
 // --- The dictionary -------------------------------------------------------------------------------

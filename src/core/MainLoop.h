@@ -35,6 +35,8 @@ public:
     void PastePlainHotkey(bool waitYielding);
     void CopyHotkeys(bool waitYielding);
     void ClipMenuHotkey();
+    // Shows the clip menu, or closes it, and waits until P is up (Alt + P, in either mode).
+    void ToggleClipMenu();
 
     // The last pick-list entry typed, repeated by F8.
     QString LastPickText;

@@ -120,6 +120,7 @@ void Program::CreateWindowsAndSubsystems() {
     WordCaptureHooks hooks;
     hooks.CopyHotkeys = [this] { loop_->CopyHotkeys(false); };
     hooks.PastePlainHotkey = [this] { loop_->PastePlainHotkey(true); };
+    hooks.ClipMenuHotkey = [this] { loop_->ToggleClipMenu(); };
     hooks.AccentKeys = [this] { loop_->AccentKeys(); };
     hooks.RepeatPick = [this] { loop_->RepeatPick(); };
     hooks.HideClipMenu = [this] { clipMenu_->HideClipMenu(); };

@@ -31,6 +31,7 @@ private:
 struct WordCaptureHooks {
     std::function<void()> CopyHotkeys;      // Ctrl + C / Ctrl + X are down
     std::function<void()> PastePlainHotkey; // looks for Ctrl + Shift + V
+    std::function<void()> ClipMenuHotkey;   // Alt + P was pressed
     std::function<void()> AccentKeys;       // Esc or F2 is held
     std::function<void()> RepeatPick;       // F8
     std::function<void()> WindowCopy;       // F6 while the main window is minimised

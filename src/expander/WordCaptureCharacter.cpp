@@ -33,6 +33,9 @@ void WordCapture::CharacterStage(const PassKeys& keys) {
     if (hooks_.PastePlainHotkey) {
         hooks_.PastePlainHotkey();
     }
+    if (alt && KeyCode == Vk::A + ('P' - 'A') && NewPress() && hooks_.ClipMenuHotkey) {
+        hooks_.ClipMenuHotkey();
+    }
     if (alt) {
         AltKeys(keys);
     }

@@ -209,7 +209,7 @@ WordCapture::Stage WordCapture::ClassifyEditingKeys(const PassKeys& keys, bool s
                 // that follows every code, in which the user's next letter would slip in before it.
                 ctx_.Output.TypeText(u'\b' + KeyText.toUpper());
             }
-            if (hooks_.HideClipMenu) {
+            if (hooks_.HideClipMenu && !shortcut) {
                 hooks_.HideClipMenu();
             }
             return Stage::Character;

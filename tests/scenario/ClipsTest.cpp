@@ -355,6 +355,27 @@ TEST(Clips, ClearListEmptiesTheStoreAndShowsTheHelp) {
     EXPECT_EQ(s.Editor().Text(), QString());
 }
 
+TEST(Clips, AltPTogglesTheMenuWhileTheExpanderRunsAndLeavesTheTextAlone) {
+    ClipScenario s(Line(), "Clips::a|#|\r\n");
+    ASSERT_TRUE(s.started);
+    SimDesktop& desktop = s.harness.Desktop;
+    s.harness.Type(QStringLiteral("ab"));
+    std::vector<QString> menus;
+    for (int i = 0; i < 2; ++i) {
+        // The program waits for P to come up, yielding: the user lets go of it meanwhile.
+        desktop.Clock().After(100, [&desktop] {
+            desktop.Release(KeyP);
+            desktop.Release(Vk::Menu);
+        });
+        s.harness.Chord({Vk::Menu, KeyP});
+        menus.push_back(s.MenuText());
+    }
+    ASSERT_EQ(menus.size(), 2u);
+    EXPECT_TRUE(menus[0].contains(QStringLiteral("\r\na\r\n")));
+    EXPECT_EQ(menus[1], QString());
+    EXPECT_EQ(s.harness.EditorText(), QStringLiteral("ab"));
+}
+
 TEST(Clips, AltPTogglesTheMenuWhileTheExpanderIsOff) {
     ClipScenario s(Line(true, false), "Clips::a|#|\r\n", false);
     SimDesktop& desktop = s.harness.Desktop;
