@@ -48,6 +48,9 @@ bool MainLoop::RunPass() {
             return false;
         }
     } else {
+        if (CaretMayHaveMoved()) {
+            program_.Capture().CaretMoved();
+        }
         program_.Capture().RunPass(keys);
         idle = program_.Capture().KeyCode == 0 && !AnyKeyActive(keys);
     }
@@ -79,6 +82,19 @@ void MainLoop::TrackTargetWindow() {
         program_.TargetWindow = foreground;
     }
     platform_.Sleep(1);
+}
+
+bool MainLoop::CaretMayHaveMoved() {
+    const int clicks = platform_.UserClicks();
+    const WindowHandle foreground = platform_.GetForegroundWindow();
+    bool moved = clicks != lastClicks_ || foreground != lastForeground_;
+    lastClicks_ = clicks;
+    lastForeground_ = foreground;
+    // Keys that move the caret where the capture does not follow it.
+    for (const int key : {Vk::Up, Vk::Down, Vk::Home, Vk::End, Vk::Prior, Vk::Next}) {
+        moved = platform_.GetAsyncKeyState(key) != 0 || moved;
+    }
+    return moved;
 }
 
 void MainLoop::BringTargetToFront() {

@@ -22,6 +22,8 @@ public:
 
     // The foreground window becomes TargetWindow unless it is one of the program's own.
     void TrackTargetWindow();
+    // A click, another window in front or a key such as Home since the last pass.
+    bool CaretMayHaveMoved();
     // Brings TargetWindow back to the front before the program types into it.
     void BringTargetToFront();
     // Hands a word to the dictionary program (Alt + D).
@@ -67,4 +69,6 @@ private:
     Platform& platform_;
     int lastCountedKey_ = 0;
     int scanCount_ = 0;
+    int lastClicks_ = 0;
+    WindowHandle lastForeground_ = 0;
 };

@@ -28,6 +28,19 @@ void WordCapture::Reset() {
     LastKeyCode = 0;
 }
 
+void WordCapture::CaretMoved() {
+    InPlaceCount = 0;
+    if (WordPosition == 0 && !ExpansionPending) {
+        return;
+    }
+    ExpansionPending = false;
+    LookupOn = false;
+    WordPosition = 0;
+    TypedWord.clear();
+    PendingText.clear();
+    NoExpansion();
+}
+
 void WordCapture::RunPass(const PassKeys& keys) {
     const Stage stage = Classify(keys);
     if (stage != Stage::None && KeyCode != 0 && KeyCode == LastKeyCode &&

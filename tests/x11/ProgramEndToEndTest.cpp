@@ -2,6 +2,7 @@
 // the expansions there; the pause key, Define Mode with its saving at exit, and the single instance.
 
 #include "MainWindowButtons.h"
+#include "ProcessRunner.h"
 #include "ProgramUnderTest.h"
 #include "SimulatedUser.h"
 #include "TargetAppDriver.h"
@@ -166,6 +167,46 @@ TEST_F(ProgramEndToEndTest, SentenceCapitalsKeepEveryLetter) {
     ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget(std::chrono::milliseconds(20)));
     user_->Type(QStringLiteral("Hello there. hi there. field. can we. of; is? it! go. "));
     ExpectTargetText(QStringLiteral("Hello there. Hi there. Field. Can we. Of; is? It! Go. "));
+}
+
+// Ctrl + A, letting go of Ctrl a moment before A, as people do: the A is part of the shortcut, not the
+// first letter of a word, and the letters typed over the selection stay as typed.
+TEST_F(ProgramEndToEndTest, AKeyThatOutlastsCtrlIsNoLetter) {
+    ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
+    user_->Type(QStringLiteral("My important letter text"));
+    ExpectTargetText(QStringLiteral("My important letter text"));
+    user_->Press(XK_Control_L);
+    user_->Press(XK_a);
+    user_->Release(XK_Control_L);
+    user_->Release(XK_a);
+    user_->Type(QStringLiteral("bt "));
+    ExpectTargetText(QStringLiteral("bt "));
+}
+
+// The text shown in place is real text in the document. After a click the program no longer knows
+// where the caret is: it leaves the text alone, and the next word end erases nothing.
+TEST_F(ProgramEndToEndTest, AClickWhileAnExpansionIsShownLeavesTheTextAlone) {
+    ASSERT_TRUE(SeedProgramFolder(FolderPath(), 0));
+    ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
+    user_->Type(QStringLiteral("Dear Ann, the mtg"));
+    ExpectTargetText(QStringLiteral("Dear Ann, the mtgmeeting"));
+    const QRect editor = target_->State().Editor;
+    user_->ClickAt(editor.left() + 2, editor.top() + 4); // before the first letter
+    user_->Type(QStringLiteral("\n"));
+    ExpectTargetText(QStringLiteral("\nDear Ann, the mtgmeeting"));
+}
+
+// Another client typing through XTest, with its own timing: every key as a press and a release of its
+// own (the way remote desktops and on-screen keyboards type).
+TEST_F(ProgramEndToEndTest, KeysFromXdotoolComeOutExpanded) {
+    ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
+    const ProcessResult typed = RunProcess(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("120"), QStringLiteral("abt the mtg tmw, lrg. ")},
+        Pump(), TypingTimeoutMs);
+    ASSERT_TRUE(typed.Finished);
+    ASSERT_EQ(typed.ExitCode, 0);
+    ExpectTargetText(QStringLiteral("about the meeting tomorrow, large. "));
 }
 
 // With the expansion display (field 19 of the settings line) in place, where the program types the

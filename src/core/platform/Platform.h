@@ -90,6 +90,10 @@ public:
     virtual bool SetCursorPos(int x, int y) = 0;
     // The pointer's position in screen pixels; (0, 0) when it cannot be read.
     virtual QPoint GetCursorPos() = 0;
+    // How many times the user pressed a pointer button so far (the program's own presses do not
+    // count), counted when the press is shown to the key states: a change tells that the caret may
+    // have moved.
+    virtual int UserClicks() = 0;
 
     // --- Windows -------------------------------------------------------------------------------
     // The window that has the focus; 0 when none or unknown.

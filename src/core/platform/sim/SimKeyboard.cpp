@@ -37,6 +37,9 @@ void SimKeyboard::Apply(int virtualKey, bool keyUp, bool byProgram) {
         return;
     }
     Pressed[key] = true;
+    if (key == Vk::LeftButton || key == Vk::RightButton || key == Vk::MiddleButton) {
+        ++Clicks;
+    }
     if (!Vk::IsHeldAcrossKeys(key)) {
         for (int other = 0; other < KeyCount; ++other)
             PassedOver[other] = Down[other] && other != key && !Vk::IsHeldAcrossKeys(other);

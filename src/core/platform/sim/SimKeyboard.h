@@ -19,6 +19,8 @@ public:
     // Down now (generic modifiers: either side); asks nothing.
     bool IsDown(int virtualKey) const;
     bool CapsLockOn() const { return Toggled[CapsLockIndex]; }
+    // How many pointer button presses the user made so far.
+    int UserClicks() const { return Clicks; }
 
 private:
     static constexpr int KeyCount = 256;
@@ -30,6 +32,7 @@ private:
     std::array<bool, KeyCount> Pressed{};
     std::array<bool, KeyCount> Toggled{};
     std::array<bool, KeyCount> PassedOver{}; // held, but the user pressed another key since
+    int Clicks = 0;
 };
 
 // The left-side key that a generic Shift, Ctrl or Alt event moves; other keys map to themselves.

@@ -35,6 +35,10 @@ short SimPlatform::VkKeyScanA(QChar character) {
     return UsKeyboardLayout::KeyScan(character);
 }
 
+int SimPlatform::UserClicks() {
+    return Desktop.Keyboard().UserClicks();
+}
+
 void SimPlatform::mouse_event(MouseAction action) {
     Desktop.DeliverMouse(action, true);
 }

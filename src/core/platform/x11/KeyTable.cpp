@@ -35,8 +35,10 @@ void KeyTable::VirtualKeyPressed(int virtualKey, bool remember) {
     if (!ValidKey(virtualKey))
         return;
     withoutKeycodeDown_[virtualKey] = true;
-    if (remember)
+    if (remember) {
         pressed_[virtualKey] = true;
+        ++buttonPresses_;
+    }
 }
 
 void KeyTable::VirtualKeyReleased(int virtualKey) {

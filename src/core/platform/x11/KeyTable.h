@@ -38,6 +38,8 @@ public:
     // Pressed since the last question (asks nothing).
     bool PressPending(int virtualKey) const;
     bool IsKeycodeDown(int keycode) const;
+    // How many pointer button presses were remembered so far.
+    int ButtonPresses() const { return buttonPresses_; }
 
 private:
     void Press(int virtualKey, bool remember);
@@ -50,6 +52,7 @@ private:
     std::array<std::uint8_t, Vk::Count> downCount_{};
     std::array<bool, Vk::Count> pressed_{};
     std::array<bool, Vk::Count> passedOver_{};
+    int buttonPresses_ = 0;
 };
 
 } // namespace x11

@@ -128,6 +128,10 @@ bool X11Platform::UsesRawKeyEvents() const {
     return parts_->watcher->UsesRawEvents();
 }
 
+int X11Platform::UserClicks() {
+    return parts_->watcher->UserClicks();
+}
+
 // --- Keyboard ----------------------------------------------------------------------------------------
 
 short X11Platform::GetAsyncKeyState(int virtualKey) {
