@@ -202,17 +202,17 @@ def looks_like_a_name(form):
     return len(form) >= 3 and any(letter in VOWELS for letter in form[1:])
 
 
-def first_free(letters, lengths, taken, loose=True):
+def first_free(letters, lengths, taken, loose=True, any_letters=False):
     """The first free form: from the skeleton at any length, then a beginning of the word (of four
     letters or more unless `loose`), then, when `loose`, any letters of the word; never one that
-    looks like a name."""
+    looks like a name, unless `any_letters`."""
     kinds = [skeleton_forms, prefix_forms, loose_forms] if loose else [skeleton_forms, prefix_forms]
     for kind in kinds:
         for length in lengths:
             if kind is prefix_forms and not loose and length < 4:
                 continue
             for form in kind(letters, length):
-                if len(form) == length and form not in taken and not looks_like_a_name(form):
+                if len(form) == length and form not in taken and (any_letters or not looks_like_a_name(form)):
                     return form
     return None
 
@@ -273,7 +273,7 @@ class Chooser:
         form (the short form, one mark for each of its letters, then the expansion as written)."""
         for typed, expansion in pairs:
             taken = self.taken | {expansion[:n] for n in range(1, len(expansion) + 1)}
-            form = first_free(typed, range(3, len(typed) + 1), taken)
+            form = first_free(typed, range(3, len(typed) + 1), taken, any_letters=True)
             if form:
                 self.add(form, expansion)
 
@@ -469,10 +469,11 @@ def choose():
     chooser = Chooser(avoid)
     chooser.hand_made(read_hand_list(ROOT / "tools" / "shortforms.txt"))
     chooser.abbreviations(read_abbreviations(LISTS / "abbreviations.txt"))
-    # The names and acronyms of the larger list are kept from the forms made by rule, which have
-    # other forms to choose from; a hand-made form or a known abbreviation is checked without them.
-    chooser.taken |= {word for word in more_proper if len(word) >= 3}
     chooser.accented(line.split("\t") for line in content_lines(LISTS / "accented.txt"))
+    # The names and acronyms of the larger list are kept from the forms made by rule, which have
+    # other forms to choose from; a hand-made form, a known abbreviation or an accented word is
+    # checked without them.
+    chooser.taken |= {word for word in more_proper if len(word) >= 3}
     chooser.phrases(content_lines(LISTS / "phrases.txt"))
     unwanted = unwanted_words(LISTS / "no_expansion.txt")
     ranked = ranked_words(frequencies, lower, proper, unwanted)
