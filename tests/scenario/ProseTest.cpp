@@ -1,5 +1,7 @@
-// Ordinary prose typed with the shipped database at vocabulary level 9, where every short form is
-// used: no word typed in full ever expands, so what the editor shows is exactly what was typed.
+// Prose typed in full with the shipped database: the real word capture sees every word as a writer
+// types it (capitals, initials, acronyms, names, words before an apostrophe or in brackets), and
+// hardly any of them may expand. The held-out part of the Brown corpus is text the database
+// generator never read (tools/brown_corpus.py fetches and splits it; scripts/test.sh runs it).
 #include "ProgramHarness.h"
 
 #include <QFile>
@@ -7,16 +9,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
+#include <ostream>
 
 namespace {
 
 // Prose on every Debian machine (the base-files package), and a text of everyday English of our own.
-const QStringList ProseFiles = {QStringLiteral("/usr/share/common-licenses/GPL-3"),
-                                QStringLiteral("/usr/share/common-licenses/Apache-2.0"),
-                                QStringLiteral("/usr/share/common-licenses/MPL-2.0"),
-                                QStringLiteral("/usr/share/common-licenses/CC0-1.0"),
-                                QStringLiteral(ZADEDUZA_PROSE_DIR "/EverydayProse.txt")};
+const QStringList LicenceProse = {QStringLiteral("/usr/share/common-licenses/GPL-3"),
+                                  QStringLiteral("/usr/share/common-licenses/Apache-2.0"),
+                                  QStringLiteral("/usr/share/common-licenses/MPL-2.0"),
+                                  QStringLiteral("/usr/share/common-licenses/CC0-1.0"),
+                                  QStringLiteral(ZADEDUZA_PROSE_DIR "/EverydayProse.txt")};
+const QStringList BrownHeldOut = {QStringLiteral(ZADEDUZA_CORPUS_DIR "/heldout.txt")};
 
 // The settings line of the shipped database with some fields (counted from 1) replaced.
 QByteArray WithFields(const QByteArray& database, const std::map<int, QByteArray>& fields) {
@@ -27,15 +32,14 @@ QByteArray WithFields(const QByteArray& database, const std::map<int, QByteArray
     return line.join(' ') + database.mid(lineEnd);
 }
 
-// The paragraphs of a text, each on one line with single spaces. The back-quote is left out: its key
-// refuses an expansion and never leaves its character while the expander runs. So are letters that
-// stand alone, other than the words "a" and "I": the database has one-letter short forms on purpose
-// ("d" for "and", "w" for "with"), which no word typed in full is.
-QStringList Paragraphs(const QString& text) {
-    const QRegularExpression untyped(
-        QStringLiteral("[^\\x20-\\x7e\\s]|`|(?<![A-Za-z'])[b-hj-zB-HJ-Z](?![A-Za-z])"));
+// The paragraphs of a text (separated by an empty line, or one a line), each on one line with single
+// spaces. Characters a US keyboard does not type are left out, and so is the back-quote: its key
+// refuses an expansion and never leaves its character while the expander runs.
+QStringList Paragraphs(const QString& text, bool oneALine) {
+    const QRegularExpression untyped(QStringLiteral("[^\\x20-\\x7e\\s]|`"));
+    const QRegularExpression separator(oneALine ? QStringLiteral("\n") : QStringLiteral("\n\\s*\n"));
     QStringList paragraphs;
-    for (QString paragraph : text.split(QRegularExpression(QStringLiteral("\n\\s*\n")))) {
+    for (QString paragraph : text.split(separator)) {
         paragraph.remove(untyped);
         paragraph = paragraph.simplified();
         if (!paragraph.isEmpty())
@@ -44,28 +48,70 @@ QStringList Paragraphs(const QString& text) {
     return paragraphs;
 }
 
-TEST(Prose, WordsTypedInFullNeverExpand) {
+// The first word where what the editor shows parts from what was typed, for the failure report.
+QString FirstChangedWord(const QString& typed, const QString& shown) {
+    const QStringList typedWords = typed.split(u' ');
+    const QStringList shownWords = shown.split(u' ');
+    for (qsizetype i = 0; i < typedWords.size() && i < shownWords.size(); ++i)
+        if (typedWords[i] != shownWords[i])
+            return typedWords[i] + QStringLiteral(" -> ") + shownWords[i];
+    return shown.right(40);
+}
+
+struct ProseCase {
+    const char* Name;
+    const QStringList* Files;
+    bool OneParagraphALine;
+    QByteArray Level; // the settings field: ten times the vocabulary level
+    double MostIn10000Words;
+    int LeastWords;
+};
+
+void PrintTo(const ProseCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class ProseTypedInFull : public ::testing::TestWithParam<ProseCase> {};
+
+TEST_P(ProseTypedInFull, HardlyEverExpands) {
+    const ProseCase& c = GetParam();
     ProgramHarness harness;
     harness.UseShippedFolder();
-    // Level 9 uses every short form; capitals at sentence starts and both displays are off, so the
-    // editor shows the keys as typed unless an expansion is typed.
+    // Capitals at sentence starts and both displays are off, so the editor shows the keys as typed
+    // unless an expansion is typed.
     harness.WriteFile(QStringLiteral("DOrArure.dta"),
                       WithFields(harness.ReadFile(QStringLiteral("DOrArure.dta")),
-                                 {{10, "0"}, {16, "90"}, {19, "2"}, {20, "0"}}));
+                                 {{10, "0"}, {16, c.Level}, {19, "2"}, {20, "0"}}));
     ASSERT_TRUE(harness.Start());
 
     int words = 0;
-    for (const QString& path : ProseFiles) {
+    QStringList expanded;
+    for (const QString& path : *c.Files) {
         QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        for (const QString& paragraph : Paragraphs(QString::fromUtf8(file.readAll()))) {
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly))
+            << path.toStdString() << " is missing (python3 tools/brown_corpus.py makes the corpus's parts)";
+        for (const QString& paragraph : Paragraphs(QString::fromUtf8(file.readAll()), c.OneParagraphALine)) {
             harness.Desktop.Application(harness.Editor).SetText({});
+            const int before = harness.App->Counters.ExpansionCount;
             harness.Type(paragraph);
-            EXPECT_EQ(harness.EditorText().toStdString(), paragraph.toStdString());
+            const QString shown = harness.EditorText();
+            if (harness.App->Counters.ExpansionCount != before || shown != paragraph)
+                expanded.append(FirstChangedWord(paragraph, shown));
             words += static_cast<int>(paragraph.count(u' '));
         }
     }
-    EXPECT_GT(words, 10000);
+    std::printf("%lld of %d words expanded: %s\n", static_cast<long long>(expanded.size()), words,
+                qPrintable(expanded.join(u'|')));
+    EXPECT_GE(words, c.LeastWords);
+    EXPECT_LE(expanded.size(), c.MostIn10000Words * words / 10000.0)
+        << expanded.size() << " of " << words << " words expanded: " << expanded.join(u'|').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ShippedDatabase, ProseTypedInFull,
+    ::testing::Values(ProseCase{"LicencesAtLevel9", &LicenceProse, false, "90", 0.0, 10000},
+                      ProseCase{"BrownHeldOutAtShippedLevel4", &BrownHeldOut, true, "40", 1.0, 180000},
+                      ProseCase{"BrownHeldOutAtLevel9", &BrownHeldOut, true, "90", 1.0, 180000}),
+    [](const ::testing::TestParamInfo<ProseCase>& info) { return std::string(info.param.Name); });
 
 } // namespace

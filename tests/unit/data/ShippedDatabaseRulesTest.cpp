@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 struct Entry {
@@ -91,18 +93,19 @@ TEST_F(ShippedDatabaseRules, EveryEntryHasTheStoredFormInOrder) {
     }
 }
 
-TEST_F(ShippedDatabaseRules, NoShortFormOfTwoOrMoreLettersIsAWordToAvoid) {
+TEST_F(ShippedDatabaseRules, NoShortFormIsAWordToAvoid) {
     const std::optional<QSet<QString>> avoid = WordLists::AvoidList();
     ASSERT_TRUE(avoid.has_value()) << "the word lists of wamerican and wbritish are missing";
     ASSERT_GT(avoid->size(), 70000);
     for (const QString& group : database.LetterGroups)
         for (const Entry& entry : EntriesOf(group))
-            EXPECT_FALSE(entry.ShortForm.size() >= 2 && avoid->contains(entry.ShortForm))
-                << entry.ShortForm.toStdString() << " is a word";
+            EXPECT_FALSE(avoid->contains(entry.ShortForm)) << entry.ShortForm.toStdString() << " is a word";
 }
 
 TEST_F(ShippedDatabaseRules, ShortFormsOfWordsBeginWithTheirFirstLetterAndKeepTheirLettersInOrder) {
-    const QSet<QString> handMade = WordLists::HandMadeShortForms();
+    QSet<QString> handMade = WordLists::HandMadeShortForms();
+    for (const auto& [abbreviation, meanings] : WordLists::Abbreviations())
+        handMade.insert(abbreviation);
     const QRegularExpression word(QStringLiteral("^[A-Za-z]+$"));
     int words = 0;
     for (const QString& group : database.LetterGroups) {
@@ -123,16 +126,33 @@ TEST_F(ShippedDatabaseRules, FrequentWordsHaveTheShorterShortForms) {
     const struct {
         const char16_t* ShortForm;
         const char* Expansion;
-    } cases[] = {{u"th", "the"},          {u"d", "and"},      {u"w", "with"},      {u"wd", "would"},
-                 {u"ur", "your"},         {u"abt", "about"},  {u"bcs", "because"}, {u"cld", "could"},
-                 {u"ppl", "people"},      {u"rly", "really"}, {u"thgh", "though"}, {u"rmbr", "remember"},
-                 {u"infn", "information"}};
+    } cases[] = {{u"wd", "would"},   {u"hv", "have"},    {u"tht", "that"},     {u"jt", "just"},
+                 {u"abt", "about"},  {u"bcs", "because"}, {u"ppl", "people"},   {u"rly", "really"},
+                 {u"thgh", "though"}, {u"rmbr", "remember"}, {u"infn", "information"}};
     for (const auto& c : cases) {
         const QString typed = QString::fromUtf16(c.ShortForm);
         const ShortFormMatch match = database.FindShortForm(typed, typed[0]);
         ASSERT_TRUE(match.Found()) << typed.toStdString();
         EXPECT_EQ(ResolveBackspaces(typed + match.Remainder), QLatin1String(c.Expansion));
     }
+}
+
+TEST_F(ShippedDatabaseRules, AKnownAbbreviationMeansOneOfItsMeaningsOrIsNoShortForm) {
+    const std::map<QString, QStringList> table = WordLists::Abbreviations();
+    ASSERT_GT(table.size(), 250u);
+    int expanding = 0;
+    for (const auto& [abbreviation, meanings] : table) {
+        const ShortFormMatch match = database.FindShortForm(abbreviation, abbreviation[0]);
+        if (!match.Found())
+            continue;
+        ++expanding;
+        EXPECT_TRUE(meanings.contains(ResolveBackspaces(abbreviation + match.Remainder)))
+            << abbreviation.toStdString() << " gives " << ResolveBackspaces(abbreviation + match.Remainder).toStdString();
+    }
+    EXPECT_GT(expanding, 60) << "the table's free abbreviations are short forms of their meanings";
+    for (const char* typedAsItIs : {"btw", "lol", "km", "asap", "fyi"})
+        EXPECT_FALSE(database.FindShortForm(QString::fromLatin1(typedAsItIs), QChar(typedAsItIs[0])).Found())
+            << typedAsItIs;
 }
 
 TEST_F(ShippedDatabaseRules, AccentedWordsStandWhereTheMissedShortFormCheckLooks) {

@@ -29,7 +29,7 @@ void AddDictionaryWords(const QStringList& words, QSet<QString>& avoid) {
         if (word.endsWith(QStringLiteral("'s")))
             continue;
         const QString lower = word.toLower();
-        if (word == lower || lower.size() >= 3)
+        if (word != lower || lower.size() >= 2)
             avoid.insert(lower);
     }
 }
@@ -37,7 +37,7 @@ void AddDictionaryWords(const QStringList& words, QSet<QString>& avoid) {
 void AddCommonWords(const QStringList& lines, QSet<QString>& avoid) {
     for (const QString& line : lines) {
         const QStringList fields = line.split(u'\t');
-        if (fields.size() == 2 && fields[0].size() >= 3 && fields[1].toInt() >= CommonWordCount)
+        if (fields.size() == 2 && fields[0].size() >= 2 && fields[1].toInt() >= CommonWordCount)
             avoid.insert(fields[0].toLower());
     }
 }
@@ -74,4 +74,15 @@ QSet<QString> WordLists::HandMadeShortForms() {
         forms.insert(form);
     }
     return forms;
+}
+
+std::map<QString, QStringList> WordLists::Abbreviations() {
+    std::map<QString, QStringList> table;
+    const QString path = ToolsFile(QStringLiteral("wordlists/abbreviations.txt"));
+    for (const QString& line : Lines(path).value_or(QStringList())) {
+        const QString abbreviation = line.section(u' ', 0, 0);
+        for (const QString& meaning : line.section(u' ', 1).trimmed().split(QStringLiteral(" | ")))
+            table[abbreviation].append(meaning.trimmed());
+    }
+    return table;
 }

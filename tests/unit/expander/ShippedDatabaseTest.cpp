@@ -56,10 +56,10 @@ TEST_F(ShippedDatabaseTest, CommonShortFormsAreThere) {
     const struct {
         const char16_t* Word;
         QString Remainder;
-    } cases[] = {{u"ab", "out"},
+    } cases[] = {{u"acr", "oss"},
                  {u"abt", "\u00A1\u00A1\u00A1about"},
-                 {u"th", "e"},
-                 {u"d", "\u00A1and"},
+                 {u"wd", "\u00A1\u00A1would"},
+                 {u"jt", "\u00A1\u00A1just"},
                  {u"rgds", "\u00A1\u00A1\u00A1\u00A1Regards"},
                  {u"zro", "\u00A1\u00A1\u00A1zero"}};
     for (const auto& c : cases) {
