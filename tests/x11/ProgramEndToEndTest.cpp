@@ -38,12 +38,12 @@ struct ShortForm {
 
 // Short forms of the shipped database whose expansions are plain lower-case words.
 constexpr ShortForm ShippedShortForms[] = {
-    {"abt", "about"},   {"abv", "above"}, {"agn", "again"},   {"alw", "always"},   {"bcs", "because"},
-    {"bf", "before"},   {"bk", "back"},   {"btn", "between"}, {"btr", "better"},   {"cld", "could"},
-    {"wd", "would"},    {"ur", "your"},   {"th", "the"},      {"shd", "should"},   {"hv", "have"},
-    {"w", "with"},      {"nvr", "never"}, {"nxt", "next"},    {"ppl", "people"},   {"thm", "them"},
+    {"abt", "about"},   {"abv", "above"}, {"agn", "again"},   {"alw", "always"},  {"bcs", "because"},
+    {"mtg", "meeting"}, {"frm", "from"},  {"btn", "between"}, {"btr", "better"},  {"grt", "great"},
+    {"wd", "would"},    {"wrk", "work"},  {"lst", "last"},    {"shd", "should"},  {"hv", "have"},
+    {"prb", "problem"}, {"nvr", "never"}, {"nxt", "next"},    {"ppl", "people"},  {"thm", "them"},
     {"thgh", "though"}, {"wn", "when"},   {"tdy", "today"},   {"tmw", "tomorrow"}, {"rdy", "ready"},
-    {"qk", "quick"},    {"lrg", "large"}, {"ltl", "little"},  {"sm", "some"},      {"mch", "much"},
+    {"qk", "quick"},    {"lrg", "large"}, {"ltl", "little"},  {"mth", "month"},   {"mch", "much"},
 };
 
 // Words that are no short form of the shipped database.
@@ -157,8 +157,8 @@ protected:
 
 TEST_F(ProgramEndToEndTest, ShortFormsInASentenceComeOutExpanded) {
     ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
-    user_->Type(QStringLiteral("wd ur abt. th d "));
-    ExpectTargetText(QStringLiteral("would your about. The and "));
+    user_->Type(QStringLiteral("wd mtg abt. alw grt "));
+    ExpectTargetText(QStringLiteral("would meeting about. Always great "));
 }
 
 // Plain text, no short form: the program types only the capitals that start sentences, each over the
@@ -238,13 +238,13 @@ TEST_F(ProgramEndToEndTest, F9PausesAndResumesTheExpander) {
     user_->Tap(XK_F9);
     ASSERT_TRUE(program_->WaitForCaption(QStringLiteral("Zadeduza: -X->")))
         << program_->Caption().toStdString();
-    user_->Type(QStringLiteral("wd ur "));
-    ExpectTargetText(QStringLiteral("wd ur "));
+    user_->Type(QStringLiteral("wd abt "));
+    ExpectTargetText(QStringLiteral("wd abt "));
 
     user_->Tap(XK_F9);
     ASSERT_TRUE(program_->WaitForCaption(QStringLiteral("Zadeduza"))) << program_->Caption().toStdString();
-    user_->Type(QStringLiteral("wd ur "));
-    ExpectTargetText(QStringLiteral("wd ur would your "));
+    user_->Type(QStringLiteral("wd abt "));
+    ExpectTargetText(QStringLiteral("wd abt would about "));
 }
 
 TEST_F(ProgramEndToEndTest, DefineModeStoresANewShortFormThatIsSavedAtExit) {
