@@ -55,8 +55,12 @@ bool MainLoop::RunPass() {
         idle = program_.Capture().KeyCode == 0 && !AnyKeyActive(keys);
     }
     TrackCapsLock();
+    // A busy pass rests a moment after its work rather than before it: a key that wakes the loop is
+    // taken at once.
     if (idle) {
         platform_.WaitForEvents(IdleWaitMs);
+    } else {
+        platform_.Sleep(1);
     }
     return program_.AnyWindowOpen();
 }
@@ -81,7 +85,6 @@ void MainLoop::TrackTargetWindow() {
     if (foreground != 0 && std::find(own.begin(), own.end(), foreground) == own.end()) {
         program_.TargetWindow = foreground;
     }
-    platform_.Sleep(1);
 }
 
 bool MainLoop::CaretMayHaveMoved() {
@@ -147,6 +150,7 @@ void MainLoop::EnterSuspendedMode(bool) {
 
 bool MainLoop::SuspendedPass() {
     TrackTargetWindow();
+    platform_.Sleep(1);
     const bool counted = NewKeyWhileSuspended();
     if (counted) {
         program_.Counters.CountKeystroke(platform_.Timer());

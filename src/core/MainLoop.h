@@ -43,7 +43,7 @@ public:
     // The last pick-list entry typed, repeated by F8.
     QString LastPickText;
     // How long an idle pass waits for the next event, in milliseconds.
-    static constexpr int IdleWaitMs = 50;
+    static constexpr int IdleWaitMs = 250;
     // How long a dictionary just started has to show its window, and how often it is looked for.
     static constexpr int DictionaryStartMs = 5000;
     static constexpr int DictionaryPollMs = 100;
