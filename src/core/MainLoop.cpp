@@ -89,10 +89,11 @@ void MainLoop::TrackTargetWindow() {
 
 bool MainLoop::CaretMayHaveMoved() {
     const int clicks = platform_.UserClicks();
+    // No window in front at all (one just closed, or the question failed) tells nothing.
     const WindowHandle foreground = platform_.GetForegroundWindow();
-    bool moved = clicks != lastClicks_ || foreground != lastForeground_;
+    bool moved = clicks != lastClicks_ || (foreground != 0 && foreground != lastForeground_);
     lastClicks_ = clicks;
-    lastForeground_ = foreground;
+    lastForeground_ = foreground != 0 ? foreground : lastForeground_;
     // Keys that move the caret where the capture does not follow it.
     for (const int key : {Vk::Up, Vk::Down, Vk::Home, Vk::End, Vk::Prior, Vk::Next}) {
         moved = platform_.GetAsyncKeyState(key) != 0 || moved;

@@ -96,6 +96,22 @@ TEST_F(KeyEventQueueTest, ABacklogFromAWhileAwayIsShownAtOnceOnePressAKey) {
     EXPECT_TRUE(queue_.Empty());
 }
 
+// A busy machine: the program yields all along but runs a second behind the user. Each press still
+// gets a pass of its own, in order.
+TEST_F(KeyEventQueueTest, AProgramRunningBehindStillGetsEveryPressInOrder) {
+    Yield();
+    Tap(KeycodeA);
+    Tap(KeycodeS);
+    Tap(KeycodeD);
+    std::string order;
+    for (int pass = 0; pass < 3; ++pass) {
+        now_ += std::chrono::milliseconds(400);
+        Yield();
+        order += PressedNow("ASD");
+    }
+    EXPECT_EQ(order, "ASD");
+}
+
 TEST_F(KeyEventQueueTest, TheCharactersTypedAfterTheKeyLastTakenInCanBeTypedAgain) {
     using Strokes = std::vector<KeyEventQueue::Stroke>;
     EXPECT_EQ(queue_.HeldCharacterStrokes(table_, us_, epoch_), Strokes{}) << "nothing typed";

@@ -5,7 +5,6 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
-
 namespace x11 {
 namespace {
 
@@ -33,6 +32,12 @@ void HeldKeys::Compare(int keycode, bool down) {
         return;
     int& holder = holderOf_[static_cast<std::size_t>(keycode)];
     holder = !down ? NotHeld : holder != NotHeld ? holder : HeldOnAKeyboard;
+}
+
+bool HeldKeys::ReleaseDoesNothing(int keycode, bool inRun) const {
+    // Without the XTest devices known, who holds a key is not known either.
+    return ValidKeycode(keycode) && !syntheticDevices_.empty() && !HeldThroughXTest(keycode) &&
+           !(inRun && downInRun_[static_cast<std::size_t>(keycode)]);
 }
 
 bool HeldKeys::HeldThroughXTest(int keycode) const {

@@ -46,6 +46,10 @@ public:
     int KeycodeToType(int keycode, const KeyboardMap& map);
     // Sends one key event of the run.
     void Send(int keycode, bool press);
+    // A release the server would ignore: the XTest devices do not hold the key, and the run in
+    // progress (`inRun`) did not press it. It needs no run of its own (the program lets go of Shift
+    // before every text, mostly when nobody holds it).
+    bool ReleaseDoesNothing(int keycode, bool inRun) const;
 
 private:
     static constexpr int NotHeld = 0;

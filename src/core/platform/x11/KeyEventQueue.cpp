@@ -73,9 +73,11 @@ void KeyEventQueue::Push(const Event& event, KeyTable& table, const KeyboardMap&
 }
 
 void KeyEventQueue::Yielded(KeyTable& table, const KeyboardMap& map, Clock::time_point now) {
+    const Clock::time_point previousYield = lastYield_;
+    lastYield_ = now;
     if (events_.empty())
         return;
-    if (now - events_.front().At > MaxBacklog) {
+    if (now - previousYield > MaxBacklog && now - events_.front().At > MaxBacklog) {
         ShowAll(table, map);
         return;
     }

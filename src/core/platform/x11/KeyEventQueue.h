@@ -31,8 +31,10 @@ public:
     // Yields a press may wait to be asked about before the next one is shown anyway (the key may be
     // one that no pass asks about).
     static constexpr int MaxYieldsHeld = 4;
-    // Events older than this are shown at once: the program was away (a modal window), and the
-    // presses it missed are only remembered, one per key, as they would have been without the queue.
+    // When the program did not yield for longer than this, the events held meanwhile are shown at
+    // once: it was away (a modal window), and the presses it missed are only remembered, one per key,
+    // as they would have been without the queue. A program that yields but runs behind the user (a
+    // busy machine) still gets every press in a pass of its own, in order, only later.
     static constexpr std::chrono::milliseconds MaxBacklog{500};
 
     // A new event. The program's own, with nothing held before it, is shown at once: the program
@@ -70,6 +72,7 @@ private:
     std::optional<Stroke> shownStopStroke_; // how it typed its character; nullopt when it typed none
     int shownStopEpoch_ = 0;
     int yieldsHeld_ = 0;
+    Clock::time_point lastYield_{};
 };
 
 } // namespace x11

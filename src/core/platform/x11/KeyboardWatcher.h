@@ -70,6 +70,7 @@ public:
     // HeldKeys.h), and one key event of the run.
     int KeycodeToType(int keycode) { return held_.KeycodeToType(keycode, map_); }
     void SendKey(int keycode, bool press) { held_.Send(keycode, press); }
+    bool ReleaseDoesNothing(int keycode) const { return held_.ReleaseDoesNothing(keycode, serverGrabbed_); }
 
     short Ask(int virtualKey);
     bool IsDown(int virtualKey) const { return table_.IsDown(virtualKey); }

@@ -46,6 +46,8 @@ void SyntheticInput::Key(int virtualKey, bool keyUp) {
     int keycode = watcher_.Map().KeycodeOfVirtualKey(virtualKey);
     if (keycode == 0)
         return;
+    if (keyUp && !lentKeycodeOf_.contains(virtualKey) && watcher_.ReleaseDoesNothing(keycode))
+        return;
     watcher_.BeginSyntheticInput(!keyUp && virtualKey == Vk::Back);
     if (!keyUp) {
         // The run's key sees what the server holds once its grab is taken.
