@@ -88,12 +88,12 @@ void MainLoop::TrackTargetWindow() {
 }
 
 bool MainLoop::CaretMayHaveMoved() {
+    // The window in front is read when the pass reads it, which may be later than the keys typed
+    // in it: a change of window tells nothing about the keys of this pass. A click does, counted in
+    // the order of the keys.
     const int clicks = platform_.UserClicks();
-    // No window in front at all (one just closed, or the question failed) tells nothing.
-    const WindowHandle foreground = platform_.GetForegroundWindow();
-    bool moved = clicks != lastClicks_ || (foreground != 0 && foreground != lastForeground_);
+    bool moved = clicks != lastClicks_;
     lastClicks_ = clicks;
-    lastForeground_ = foreground != 0 ? foreground : lastForeground_;
     // Keys that move the caret where the capture does not follow it.
     for (const int key : {Vk::Up, Vk::Down, Vk::Home, Vk::End, Vk::Prior, Vk::Next}) {
         moved = platform_.GetAsyncKeyState(key) != 0 || moved;

@@ -22,7 +22,7 @@ public:
 
     // The foreground window becomes TargetWindow unless it is one of the program's own.
     void TrackTargetWindow();
-    // A click, another window in front or a key such as Home since the last pass.
+    // A click or a key such as Home since the last pass.
     bool CaretMayHaveMoved();
     // Brings TargetWindow back to the front before the program types into it.
     void BringTargetToFront();
@@ -70,5 +70,4 @@ private:
     int lastCountedKey_ = 0;
     int scanCount_ = 0;
     int lastClicks_ = 0;
-    WindowHandle lastForeground_ = 0;
 };

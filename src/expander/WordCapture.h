@@ -67,7 +67,7 @@ public:
     void RunPass(const PassKeys& keys);
     // The capture starts afresh (after the expander was suspended).
     void Reset();
-    // The caret moved where the capture cannot follow (a click, another window, a key such as Home):
+    // The caret moved where the capture cannot follow (a click, a key such as Home):
     // the word and its coming expansion are forgotten, and text shown in place stays as it is, since
     // erasing at a caret the program no longer knows would erase the user's text.
     void CaretMoved();
