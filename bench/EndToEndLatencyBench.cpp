@@ -1,7 +1,9 @@
 // End-to-end latency of the real program on a private X server: a user types a short form into the
 // target application and then the word-end key; the figure is the time from the word-end key's
 // injection to the arrival of the expansion's last character in the target (the target records the
-// time of every text it shows). Then the program's processor time and memory while idle.
+// time of every text it shows). Then the program's processor time and memory while idle. First, as the
+// floor under those figures, the same keys sent at once by another client with no program watching:
+// what the X server and the target take for them, which no expander can go below.
 //
 //   zadeduza_bench_end_to_end [--expansions N] [--idle-seconds S]
 //
@@ -203,6 +205,33 @@ Figures MeasureLatency(const std::string& displayName, x11test::ProgramUnderTest
     return figures;
 }
 
+// The floor under every figure: the keys of one expansion (the word-end key, then what the program
+// types: two Backspaces, "out" and the word end again) sent at once by another client while no
+// program watches, from the first key's sending to the last character's arrival in the target.
+Figures MeasureFloor(const std::string& displayName, RecordingTarget& target, int count) {
+    Figures figures;
+    x11test::SimulatedUser user(displayName, Pump);
+    const std::vector<unsigned long> keys{XK_space, XK_BackSpace, XK_BackSpace, XK_o, XK_u, XK_t, XK_space};
+    QString shown;
+    for (int i = 0; i < count; ++i) {
+        user.Type(ShortForm);
+        const QString typed = shown + ShortForm;
+        if (!WaitForText(target, typed, 5000)) {
+            ++figures.Failures;
+            return figures;
+        }
+        const Clock::time_point sent = user.Burst(keys);
+        shown = typed.chopped(1) + QStringLiteral("out ");
+        const std::optional<Clock::time_point> arrived = WaitForText(target, shown, 2000);
+        if (!arrived) {
+            ++figures.Failures;
+            return figures;
+        }
+        figures.LatenciesMs.push_back(std::chrono::duration<double, std::milli>(*arrived - sent).count());
+    }
+    return figures;
+}
+
 struct ProcessUse {
     long long ClockTicks = 0; // utime + stime
     long long RssKiB = 0;
@@ -241,6 +270,18 @@ void MeasureIdle(x11test::ProgramUnderTest& program, int seconds) {
                 "(%.1f MiB)\n",
                 seconds, cpuSeconds, 100.0 * cpuSeconds / seconds, after.RssKiB,
                 static_cast<double>(after.RssKiB) / 1024.0);
+}
+
+bool RunFloor(const std::string& displayName, int count) {
+    const char* name = "the same keys from another client, no program watching";
+    QTemporaryDir work = MakeWorkFolder();
+    RecordingTarget target(displayName, work.path());
+    if (!work.isValid() || !WaitFor([&] { return target.Active(); }, Pump, 10000)) {
+        std::printf("%s: the target application did not get the focus\n", name);
+        return false;
+    }
+    Print(name, MeasureFloor(displayName, target, count));
+    return true;
 }
 
 // One run of the program with the given expansion display; false when it could not be set up.
@@ -288,7 +329,8 @@ int main(int argc, char** argv) {
     const std::string& displayName = started.Session->DisplayName();
     std::printf("Xvfb %s with openbox; the user types 50 ms a key with held keys, the word-end key held %d ms\n",
                 displayName.c_str(), WordEndHoldMs);
+    const bool floor = RunFloor(displayName, expansions);
     const bool displayOff = RunMode(displayName, DisplayNowhere, expansions, idleSeconds);
     const bool inPlace = RunMode(displayName, DisplayInPlace, expansions, 0);
-    return displayOff && inPlace ? 0 : 1;
+    return floor && displayOff && inPlace ? 0 : 1;
 }

@@ -58,11 +58,16 @@ bool MainLoop::RunPass() {
     // A busy pass rests a moment after its work rather than before it: a key that wakes the loop is
     // taken at once.
     if (idle) {
-        platform_.WaitForEvents(IdleWaitMs);
+        platform_.WaitForEvents(IdleWait());
     } else {
         platform_.Sleep(1);
     }
     return program_.AnyWindowOpen();
+}
+
+int MainLoop::IdleWait() const {
+    // Where keys come as events, nothing happens to an idle program that does not wake it.
+    return platform_.KeysComeAsEvents() ? Platform::UntilAnEvent : IdleWaitMs;
 }
 
 PassKeys MainLoop::ReadPassKeys() {
@@ -129,7 +134,7 @@ bool MainLoop::RunSuspendedMode(bool f9Down) {
             return true;
         }
         if (!keySeen) {
-            platform_.WaitForEvents(IdleWaitMs);
+            platform_.WaitForEvents(IdleWait());
         }
     }
 }

@@ -42,13 +42,15 @@ public:
 
     // The last pick-list entry typed, repeated by F8.
     QString LastPickText;
-    // How long an idle pass waits for the next event, in milliseconds.
+    // How long an idle pass waits for the next event, in milliseconds, where the keys are looked at
+    // rather than told as events.
     static constexpr int IdleWaitMs = 250;
     // How long a dictionary just started has to show its window, and how often it is looked for.
     static constexpr int DictionaryStartMs = 5000;
     static constexpr int DictionaryPollMs = 100;
 
 private:
+    int IdleWait() const;
     PassKeys ReadPassKeys();
     bool AnyKeyActive(const PassKeys& keys) const;
     void TrackCapsLock();

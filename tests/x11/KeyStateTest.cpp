@@ -46,7 +46,7 @@ std::set<int> TypeText(Platform& platform, const QString& text) {
 }
 
 TEST_F(KeyStateTest, AnotherClientsTapAndHeldKeyReadAsTheyHappened) {
-    ASSERT_TRUE(Platform().UsesRawKeyEvents());
+    ASSERT_TRUE(Platform().KeysComeAsEvents());
     OtherClient other(DisplayName());
     ASSERT_TRUE(other.Connected());
 

@@ -110,6 +110,16 @@ std::chrono::steady_clock::time_point SimulatedUser::PressNow(unsigned long keys
     return sent;
 }
 
+std::chrono::steady_clock::time_point SimulatedUser::Burst(const std::vector<unsigned long>& keysyms) {
+    Display* display = display_.get();
+    const auto sent = std::chrono::steady_clock::now();
+    for (const unsigned long keysym : keysyms) {
+        Send(XKeysymToKeycode(display, keysym), true);
+        Send(XKeysymToKeycode(display, keysym), false);
+    }
+    return sent;
+}
+
 void SimulatedUser::Send(unsigned int keycode, bool press) {
     XTestFakeKeyEvent(display_.get(), keycode, press ? True : False, CurrentTime);
     XFlush(display_.get());

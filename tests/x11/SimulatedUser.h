@@ -42,6 +42,10 @@ public:
     // Presses a key right now and returns the moment the press was sent; the caller releases it.
     std::chrono::steady_clock::time_point PressNow(unsigned long keysym);
 
+    // Sends taps of the given keys at once, each press and release a request of its own, as another
+    // program that types a text does; returns the moment the first was sent.
+    std::chrono::steady_clock::time_point Burst(const std::vector<unsigned long>& keysyms);
+
 private:
     void Send(unsigned int keycode, bool press);
     void PauseFor(std::chrono::microseconds pause);

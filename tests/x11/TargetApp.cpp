@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -52,7 +53,15 @@ public:
                                   editor_->toPlainText()};
             timings_->write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
         });
-        connect(editor_.get(), &QPlainTextEdit::textChanged, this, &TargetWindow::WriteState);
+        // The state file follows a burst of keys once it is over, as an editor saves: rewriting it
+        // for every key would make this application, not the keys' sender, the slow part measured.
+        stateWrite_.setSingleShot(true);
+        stateWrite_.setInterval(StateWriteDelayMs);
+        connect(&stateWrite_, &QTimer::timeout, this, &TargetWindow::WriteState);
+        connect(editor_.get(), &QPlainTextEdit::textChanged, this, [this] {
+            if (!stateWrite_.isActive())
+                stateWrite_.start();
+        });
     }
 
     void WriteState() {
@@ -101,6 +110,8 @@ private:
     std::unique_ptr<QPlainTextEdit> editor_;
     QJsonArray clicks_;
     std::unique_ptr<QFile> timings_;
+    QTimer stateWrite_;
+    static constexpr int StateWriteDelayMs = 5;
 };
 
 } // namespace

@@ -117,8 +117,13 @@ public:
     // Handles the window events waiting now (clicks and menus of the program's own windows).
     virtual void ProcessEvents() = 0;
     // Handles window events, waiting until one arrives, a key event arrives, or `milliseconds`
-    // have passed: the idle main loop's way of not burning the processor.
+    // have passed: the idle main loop's way of not burning the processor. `UntilAnEvent` waits with
+    // no time limit; only where every change of the keys wakes the wait (KeysComeAsEvents).
     virtual void WaitForEvents(int milliseconds) = 0;
+    static constexpr int UntilAnEvent = -1;
+    // True where every key the user presses or releases wakes WaitForEvents; false where the keys
+    // are read by looking, so that a wait must end by itself now and then to look again.
+    virtual bool KeysComeAsEvents() const { return false; }
     // Seconds since local midnight, with fractions (jumps back at midnight).
     virtual double Timer() = 0;
     // Seconds from an arbitrary start, never going back.

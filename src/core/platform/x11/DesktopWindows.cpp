@@ -30,7 +30,6 @@ std::optional<Tree> QueryTree(Display& display, Window window) {
 }
 
 constexpr long SourceIsPager = 2; // the request comes from a tool acting for the user
-constexpr std::chrono::milliseconds ActiveWindowKeptFor{250};
 
 } // namespace
 
@@ -54,14 +53,13 @@ bool DesktopWindows::WindowManagerPresent() {
 }
 
 Window DesktopWindows::Active() {
-    const auto now = std::chrono::steady_clock::now();
-    if (knownActive_ && now - knownSince_ < ActiveWindowKeptFor)
+    // The window manager's word is kept until the root window tells of a change: reading it again
+    // would cost three round trips in the pass that handles a key.
+    if (knownActive_)
         return *knownActive_;
-    knownActive_.reset();
     if (WindowManagerPresent()) {
         if (const auto active = ReadWindowList(display_, root_, activeWindow_)) {
             knownActive_ = active->empty() ? None : active->front();
-            knownSince_ = now;
             return *knownActive_;
         }
     }

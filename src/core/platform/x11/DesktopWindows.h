@@ -7,7 +7,6 @@
 
 #include <X11/Xlib.h>
 
-#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -42,7 +41,6 @@ private:
     Display& display_;
     Window root_;
     std::optional<Window> knownActive_;
-    std::chrono::steady_clock::time_point knownSince_;
     Atom activeWindow_;
     Atom clientList_;
     Atom supportingWmCheck_;

@@ -124,7 +124,7 @@ void X11Platform::EndInputRun() {
     parts_->watcher->EndSyntheticInput();
 }
 
-bool X11Platform::UsesRawKeyEvents() const {
+bool X11Platform::KeysComeAsEvents() const {
     return parts_->watcher->UsesRawEvents();
 }
 
@@ -240,11 +240,12 @@ void X11Platform::WaitForEvents(int milliseconds) {
     // the connection to become readable again would sit on it until the next event or the timeout.
     parts_->watcher->TakeInEvents();
     const bool inputWaiting = parts_->watcher->InputSinceLastAsked() || parts_->watcher->EventsHeld();
-    if (inputWaiting || milliseconds <= 0) {
+    if (inputWaiting || milliseconds == 0) {
         ProcessEvents();
         return;
     }
-    parts_->wakeUp.start(milliseconds);
+    if (milliseconds > 0)
+        parts_->wakeUp.start(milliseconds);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     parts_->wakeUp.stop();
     parts_->watcher->TakeInEvents();

@@ -22,7 +22,7 @@ public:
     // next key-state question.
     void SyncWithServer();
     // False when the key table is fed by keymap snapshots instead of XInput2 raw events.
-    bool UsesRawKeyEvents() const;
+    bool KeysComeAsEvents() const override;
 
     short GetAsyncKeyState(int virtualKey) override;
     short GetKeyState(int virtualKey) override;
