@@ -93,12 +93,11 @@ void MainLoop::TrackTargetWindow() {
 }
 
 bool MainLoop::CaretMayHaveMoved() {
-    // The window in front is read when the pass reads it, which may be later than the keys typed
-    // in it: a change of window tells nothing about the keys of this pass. A click does, counted in
-    // the order of the keys.
-    const int clicks = platform_.UserClicks();
-    bool moved = clicks != lastClicks_;
-    lastClicks_ = clicks;
+    // The window in front as the pass reads it may be newer than the keys of the pass: a click or a
+    // change of window counts only as the platform counts it, in the order of the keys.
+    const int jumps = platform_.CaretJumps();
+    bool moved = jumps != lastJumps_;
+    lastJumps_ = jumps;
     // Keys that move the caret where the capture does not follow it.
     for (const int key : {Vk::Up, Vk::Down, Vk::Home, Vk::End, Vk::Prior, Vk::Next}) {
         moved = platform_.GetAsyncKeyState(key) != 0 || moved;

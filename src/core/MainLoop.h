@@ -71,5 +71,5 @@ private:
     Platform& platform_;
     int lastCountedKey_ = 0;
     int scanCount_ = 0;
-    int lastClicks_ = 0;
+    int lastJumps_ = 0;
 };

@@ -119,6 +119,18 @@ TEST_P(Expansion, KeysHeldIntoTheNextComeOutInOrder) {
               "go. About and the. The wonder, about! About format\nXyz rate? Go, is? About it! Go ");
 }
 
+// A word begun in one window and ended in another is no word: the program neither erases in the
+// window in front nor touches the one left behind.
+TEST_P(Expansion, AWordEndedInAnotherWindowIsLeftAlone) {
+    const WindowHandle notes = harness.Desktop.AddApplication(QStringLiteral("Notes"));
+    harness.Type(QStringLiteral("ab"));
+    const QString left = harness.EditorText();
+    ASSERT_TRUE(harness.Desktop.FocusWindow(notes));
+    harness.Type(QStringLiteral("t ab "));
+    EXPECT_EQ(harness.Desktop.Application(notes).Text().toStdString(), "t about ");
+    EXPECT_EQ(harness.EditorText().toStdString(), left.toStdString());
+}
+
 TEST_P(Expansion, ShiftBackspaceCorrectsTheWordAndPlainBackspaceEndsIt) {
     harness.Type(QStringLiteral("abx"));
     harness.Chord({Vk::Shift, Vk::Back});

@@ -90,10 +90,10 @@ public:
     virtual bool SetCursorPos(int x, int y) = 0;
     // The pointer's position in screen pixels; (0, 0) when it cannot be read.
     virtual QPoint GetCursorPos() = 0;
-    // How many times the user pressed a pointer button so far (the program's own presses do not
-    // count), counted when the press is shown to the key states: a change tells that the caret may
-    // have moved.
-    virtual int UserClicks() = 0;
+    // How many times so far the caret may have moved by other means than keys: the user pressed a
+    // pointer button (the program's own presses do not count), or another window came to the front.
+    // Counted in order with the keys, when the next key or click is shown to the key states.
+    virtual int CaretJumps() = 0;
 
     // --- Windows -------------------------------------------------------------------------------
     // The window that has the focus; 0 when none or unknown.

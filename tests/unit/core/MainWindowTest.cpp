@@ -37,7 +37,7 @@ public:
     void mouse_event(MouseAction) override {}
     bool SetCursorPos(int, int) override { return false; }
     QPoint GetCursorPos() override { return {}; }
-    int UserClicks() override { return 0; }
+    int CaretJumps() override { return 0; }
     WindowHandle GetForegroundWindow() override { return 0; }
     bool SetForegroundWindow(WindowHandle) override { return false; }
     WindowHandle HandleOfWindow(QWidget&) override { return 0; }

@@ -121,6 +121,15 @@ void SimDesktop::DeliverKey(int virtualKey, bool keyUp, bool synthetic) {
     target->Application->ReceiveKey(event, modifiers);
 }
 
+bool SimDesktop::FocusWindow(WindowHandle window) {
+    const bool another = window != WindowList.Foreground();
+    if (!WindowList.Focus(window))
+        return false;
+    if (another)
+        KeyTable.FocusMoved();
+    return true;
+}
+
 void SimDesktop::DeliverMouse(MouseAction action, bool synthetic) {
     KeyTable.Apply(ButtonKeyOf(action), IsButtonRelease(action), synthetic);
     Mouse.Record(action, synthetic);

@@ -39,8 +39,9 @@ public:
     // The application that has the focus; nullptr when the focus is elsewhere.
     SimApplication* ForegroundApplication();
     WindowHandle Foreground() const { return WindowList.Foreground(); }
-    // The user clicks on a window: it gets the focus. False when it is not open.
-    bool FocusWindow(WindowHandle window) { return WindowList.Focus(window); }
+    // The user brings a window to the front (a click on its task-bar button, Alt + Tab): it gets the
+    // focus. False when it is not open.
+    bool FocusWindow(WindowHandle window);
     void CloseWindow(WindowHandle window) { WindowList.Close(window); }
     std::vector<WindowHandle> Windows() const { return WindowList.OpenWindows(); }
     // "" for windows that are not open.

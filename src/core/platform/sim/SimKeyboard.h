@@ -21,6 +21,9 @@ public:
     bool CapsLockOn() const { return Toggled[CapsLockIndex]; }
     // How many pointer button presses the user made so far.
     int UserClicks() const { return Clicks; }
+    // Another window came to the front.
+    void FocusMoved() { ++FocusMoves; }
+    int CaretJumps() const { return Clicks + FocusMoves; }
 
 private:
     static constexpr int KeyCount = 256;
@@ -33,6 +36,7 @@ private:
     std::array<bool, KeyCount> Toggled{};
     std::array<bool, KeyCount> PassedOver{}; // held, but the user pressed another key since
     int Clicks = 0;
+    int FocusMoves = 0;
 };
 
 // The left-side key that a generic Shift, Ctrl or Alt event moves; other keys map to themselves.

@@ -35,8 +35,8 @@ short SimPlatform::VkKeyScanA(QChar character) {
     return UsKeyboardLayout::KeyScan(character);
 }
 
-int SimPlatform::UserClicks() {
-    return Desktop.Keyboard().UserClicks();
+int SimPlatform::CaretJumps() {
+    return Desktop.Keyboard().CaretJumps();
 }
 
 void SimPlatform::mouse_event(MouseAction action) {

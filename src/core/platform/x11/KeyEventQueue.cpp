@@ -53,6 +53,10 @@ int KeyEventQueue::StopKeyOf(const Event& event, const KeyboardMap& map) {
 }
 
 void KeyEventQueue::Show(const Event& event, KeyTable& table, const KeyboardMap& map) {
+    if (event.Press && !event.Own && event.FocusEpoch != shownEpoch_) {
+        shownEpoch_ = event.FocusEpoch;
+        ++focusChangesShown_;
+    }
     if (event.Button) {
         if (event.Press)
             table.VirtualKeyPressed(event.Code, !event.Own);

@@ -47,6 +47,9 @@ public:
     void Yielded(KeyTable& table, const KeyboardMap& map, Clock::time_point now);
     // Shows every held event.
     void ShowAll(KeyTable& table, const KeyboardMap& map);
+    // How many times a press of the user's was shown with another window in front than the press
+    // before it: the caret it types at is not where the last one typed.
+    int FocusChangesShown() const { return focusChangesShown_; }
 
     // A key the user typed, as the program can type it again.
     struct Stroke {
@@ -65,12 +68,14 @@ public:
 private:
     // The virtual key a press stops at (a user press of a key that is not a modifier), else 0.
     static int StopKeyOf(const Event& event, const KeyboardMap& map);
-    static void Show(const Event& event, KeyTable& table, const KeyboardMap& map);
+    void Show(const Event& event, KeyTable& table, const KeyboardMap& map);
 
     std::deque<Event> events_;
     int shownStopKey_ = 0;
     std::optional<Stroke> shownStopStroke_; // how it typed its character; nullopt when it typed none
     int shownStopEpoch_ = 0;
+    int shownEpoch_ = 0;        // of the user's press shown last
+    int focusChangesShown_ = 0; // user presses shown in another window than the one before
     int yieldsHeld_ = 0;
     Clock::time_point lastYield_{};
 };

@@ -75,7 +75,7 @@ public:
     short Ask(int virtualKey);
     bool IsDown(int virtualKey) const { return table_.IsDown(virtualKey); }
     bool CapsLocked() const { return capsLocked_; }
-    int UserClicks() const { return table_.ButtonPresses(); }
+    int CaretJumps() const { return table_.ButtonPresses() + queue_.FocusChangesShown(); }
     const KeyboardMap& Map() const { return map_; }
     bool UsesRawEvents() const { return rawEventOpcode_ >= 0; }
 

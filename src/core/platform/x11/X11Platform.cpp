@@ -128,8 +128,8 @@ bool X11Platform::KeysComeAsEvents() const {
     return parts_->watcher->UsesRawEvents();
 }
 
-int X11Platform::UserClicks() {
-    return parts_->watcher->UserClicks();
+int X11Platform::CaretJumps() {
+    return parts_->watcher->CaretJumps();
 }
 
 // --- Keyboard ----------------------------------------------------------------------------------------

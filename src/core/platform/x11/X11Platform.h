@@ -32,7 +32,7 @@ public:
     void mouse_event(MouseAction action) override;
     bool SetCursorPos(int x, int y) override;
     QPoint GetCursorPos() override;
-    int UserClicks() override;
+    int CaretJumps() override;
 
     WindowHandle GetForegroundWindow() override;
     bool SetForegroundWindow(WindowHandle window) override;
