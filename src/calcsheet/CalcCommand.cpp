@@ -3,7 +3,7 @@
 #include "calcsheet/CalcEvaluator.h"
 #include "calcsheet/CalcHost.h"
 #include "calcsheet/CalcLanguage.h"
-#include "core/platform/TextCodec.h"
+#include "platform/TextCodec.h"
 
 #include <QFile>
 #include <QIODevice>

@@ -1,6 +1,6 @@
 #include "calcsheet/CalcDates.h"
 
-#include "expander/DateTimePattern.h"
+#include "typing/DateTimePattern.h"
 
 QString DateLayoutOf(const QString& argument) {
     if (argument.size() > 1) {

@@ -1,7 +1,7 @@
 #include "calcsheet/CalcMenuItems.h"
 
-#include "core/platform/ProgramFolder.h"
-#include "core/platform/Waits.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Waits.h"
 #include "typing/KeystrokeOutput.h"
 
 namespace CalcMenuItems {

@@ -1,6 +1,6 @@
 #include "calcsheet/KeystrokeCalcHost.h"
 
-#include "core/platform/Platform.h"
+#include "platform/Platform.h"
 #include "typing/KeystrokeOutput.h"
 
 void KeystrokeCalcHost::ShowWarning(const QString& text) {

@@ -3,10 +3,10 @@
 #include "clips/ClipMenu.h"
 #include "clips/ClipStore.h"
 #include "clips/ClipWindow.h"
-#include "core/Settings.h"
-#include "core/platform/Platform.h"
-#include "core/platform/VirtualKeys.h"
-#include "core/platform/Waits.h"
+#include "platform/Platform.h"
+#include "platform/VirtualKeys.h"
+#include "platform/Waits.h"
+#include "settings/Settings.h"
 #include "typing/KeystrokeOutput.h"
 
 namespace {

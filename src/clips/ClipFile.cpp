@@ -1,7 +1,7 @@
 #include "clips/ClipFile.h"
 
 #include "clips/ClipStore.h"
-#include "core/platform/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 namespace ClipFile {
 

@@ -4,8 +4,8 @@
 #include "clips/ClipMenuText.h"
 #include "clips/ClipStore.h"
 #include "clips/ClipWindow.h"
-#include "core/Settings.h"
-#include "core/platform/VirtualKeys.h"
+#include "platform/VirtualKeys.h"
+#include "settings/Settings.h"
 #include "typing/KeystrokeOutput.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "core/ArrangeMainWindow.h"
 
-#include "core/Settings.h"
 #include "core/frmZarozuv.h"
+#include "settings/Settings.h"
 
 #include <QAction>
 #include <QCheckBox>

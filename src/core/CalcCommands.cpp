@@ -7,7 +7,7 @@
 #include "core/MainLoop.h"
 #include "core/Program.h"
 #include "core/frmZarozuv.h"
-#include "core/platform/TextCodec.h"
+#include "platform/TextCodec.h"
 #include "typing/KeystrokeOutput.h"
 
 #include <QDateTime>

@@ -2,11 +2,11 @@
 
 #include "core/ArrangeMainWindow.h"
 #include "core/MainWindowEvents.h"
-#include "core/Settings.h"
 #include "core/frmZarozuv.h"
-#include "core/platform/Platform.h"
 #include "expander/AccessCode.h"
 #include "expander/frmPFDisp.h"
+#include "platform/Platform.h"
+#include "settings/Settings.h"
 
 #include <utility>
 

@@ -3,11 +3,11 @@
 #include "clips/ClipCapture.h"
 #include "clips/ClipMenu.h"
 #include "core/Program.h"
-#include "core/platform/KeyMemory.h"
-#include "core/platform/VirtualKeys.h"
-#include "core/platform/Waits.h"
 #include "expander/ExpansionDisplay.h"
 #include "expander/WordCapture.h"
+#include "platform/KeyMemory.h"
+#include "platform/VirtualKeys.h"
+#include "platform/Waits.h"
 #include "typing/KeystrokeOutput.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/platform/Platform.h"
+#include "platform/Platform.h"
 
 #include <QString>
 

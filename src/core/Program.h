@@ -1,13 +1,13 @@
 #pragma once
 
 #include "clips/ClipStore.h"
-#include "core/DictionaryConfig.h"
-#include "core/Settings.h"
-#include "core/platform/Platform.h"
-#include "core/platform/ProgramFolder.h"
 #include "expander/ShortFormDatabase.h"
 #include "expander/ShortFormStore.h"
 #include "expander/TypingCounters.h"
+#include "platform/Platform.h"
+#include "platform/ProgramFolder.h"
+#include "settings/DictionaryConfig.h"
+#include "settings/Settings.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "core/ProgramFolderSetup.h"
 
-#include "core/platform/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

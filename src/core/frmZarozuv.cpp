@@ -1,10 +1,9 @@
 #include "core/frmZarozuv.h"
 
-#include "core/platform/Platform.h"
+#include "platform/Platform.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QShowEvent>
 #include <QColor>
 #include <QLabel>
 #include <QLayout>
@@ -14,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTextBlock>
 
 namespace {

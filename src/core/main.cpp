@@ -4,7 +4,7 @@
 #include "core/Program.h"
 #include "core/ProgramFolderSetup.h"
 #include "core/SingleInstance.h"
-#include "core/platform/x11/X11Platform.h"
+#include "platform/x11/X11Platform.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #include "expander/DatabaseFile.h"
 
-#include "core/platform/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include <QStringList>
 

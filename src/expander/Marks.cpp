@@ -1,7 +1,7 @@
 #include "expander/Marks.h"
 
-#include "expander/DateTimePattern.h"
 #include "expander/ShortFormDatabase.h"
+#include "typing/DateTimePattern.h"
 
 namespace {
 

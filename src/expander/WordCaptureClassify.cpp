@@ -4,9 +4,9 @@
 
 #include "expander/ExpansionDisplay.h"
 
-#include "core/Settings.h"
-#include "core/platform/Platform.h"
-#include "core/platform/VirtualKeys.h"
+#include "platform/Platform.h"
+#include "platform/VirtualKeys.h"
+#include "settings/Settings.h"
 #include "typing/KeystrokeOutput.h"
 
 namespace {

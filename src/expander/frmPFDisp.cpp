@@ -1,8 +1,8 @@
 #include "expander/frmPFDisp.h"
 
-#include "core/Settings.h"
-#include "core/platform/Platform.h"
-#include "core/platform/VirtualKeys.h"
+#include "platform/Platform.h"
+#include "platform/VirtualKeys.h"
+#include "settings/Settings.h"
 
 #include <QColor>
 #include <QLabel>

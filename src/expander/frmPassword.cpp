@@ -1,7 +1,7 @@
 #include "expander/frmPassword.h"
 
-#include "core/platform/Platform.h"
 #include "expander/AccessCode.h"
+#include "platform/Platform.h"
 
 #include <QLineEdit>
 #include <QPalette>

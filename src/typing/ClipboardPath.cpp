@@ -1,7 +1,7 @@
 #include "typing/KeystrokeOutput.h"
 
-#include "core/platform/VirtualKeys.h"
-#include "core/platform/Waits.h"
+#include "platform/VirtualKeys.h"
+#include "platform/Waits.h"
 
 // A character no key types goes onto the clipboard and is pasted with Ctrl+V. The whole content the
 // user had on the clipboard (every format, not only its text) is saved before the first such

@@ -1,8 +1,8 @@
 #include "typing/KeystrokeOutput.h"
 
-#include "core/platform/KeyMemory.h"
-#include "core/platform/TextCodec.h"
-#include "core/platform/VirtualKeys.h"
+#include "platform/KeyMemory.h"
+#include "platform/TextCodec.h"
+#include "platform/VirtualKeys.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/platform/Platform.h"
+#include "platform/Platform.h"
 #include "typing/MacroCode.h"
 
 #include <QString>
@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <vector>
 #include <set>
+#include <vector>
 
 // Everything the program puts into another application is typed here, as synthetic key and pointer
 // events into the window that has the focus. A text may carry macro codes: "{", two characters, "}"

@@ -1,7 +1,7 @@
 #include "typing/MacroCode.h"
 
-#include "core/platform/TextCodec.h"
-#include "core/platform/VirtualKeys.h"
+#include "platform/TextCodec.h"
+#include "platform/VirtualKeys.h"
 
 #include <array>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "typing/KeystrokeOutput.h"
 
-#include "core/platform/VirtualKeys.h"
-#include "core/platform/Waits.h"
+#include "platform/VirtualKeys.h"
+#include "platform/Waits.h"
 #include "typing/PointerMove.h"
 #include "typing/SequentialPrint.h"
 

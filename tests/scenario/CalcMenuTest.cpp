@@ -4,7 +4,7 @@
 #include "ProgramHarness.h"
 
 #include "core/frmZarozuv.h"
-#include "core/platform/VirtualKeys.h"
+#include "platform/VirtualKeys.h"
 
 #include <QAction>
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "clips/ClipCapture.h"
 #include "clips/ClipMenu.h"
 #include "core/frmZarozuv.h"
-#include "core/platform/VirtualKeys.h"
+#include "platform/VirtualKeys.h"
 
 #include <QCheckBox>
 #include <gtest/gtest.h>

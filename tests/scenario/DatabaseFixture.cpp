@@ -1,6 +1,6 @@
 #include "DatabaseFixture.h"
 
-#include "core/platform/TextCodec.h"
+#include "platform/TextCodec.h"
 
 #include <QByteArrayList>
 

@@ -3,9 +3,9 @@
 #include "ProgramHarness.h"
 
 #include "core/frmZarozuv.h"
-#include "core/platform/VirtualKeys.h"
 #include "expander/WordCapture.h"
 #include "expander/frmPFDisp.h"
+#include "platform/VirtualKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "ProgramHarness.h"
 
 #include "core/frmZarozuv.h"
-#include "core/platform/VirtualKeys.h"
 #include "expander/WordCapture.h"
+#include "platform/VirtualKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "core/ProgramFolderSetup.h"
 #include "core/frmZarozuv.h"
-#include "core/platform/VirtualKeys.h"
-#include "core/platform/sim/UsKeyboardLayout.h"
+#include "platform/VirtualKeys.h"
+#include "platform/sim/UsKeyboardLayout.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Program.h"
-#include "core/platform/sim/SimDesktop.h"
+#include "platform/sim/SimDesktop.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "MadeUpLayouts.h"
 
-#include "core/platform/x11/KeyEventQueue.h"
+#include "platform/x11/KeyEventQueue.h"
 
 #include <gtest/gtest.h>
 

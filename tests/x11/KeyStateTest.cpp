@@ -7,7 +7,7 @@
 #include "WaitFor.h"
 #include "X11Harness.h"
 
-#include "core/platform/VirtualKeys.h"
+#include "platform/VirtualKeys.h"
 
 #include <X11/keysym.h>
 

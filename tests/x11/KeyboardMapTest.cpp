@@ -1,7 +1,7 @@
 #include "MadeUpLayouts.h"
 
-#include "core/platform/VirtualKeys.h"
-#include "core/platform/x11/KeyboardMap.h"
+#include "platform/VirtualKeys.h"
+#include "platform/x11/KeyboardMap.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // Made-up keyboard layouts for the keyboard-map tests: the keysyms of a US and a German keyboard as the
 // X server's XKB map gives them (evdev keycodes, levels plain and shifted).
 
-#include "core/platform/x11/KeyboardMap.h"
+#include "platform/x11/KeyboardMap.h"
 
 #include <vector>
 

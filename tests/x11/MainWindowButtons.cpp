@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "core/ArrangeMainWindow.h"
-#include "core/Settings.h"
 #include "core/frmZarozuv.h"
+#include "settings/Settings.h"
 
 #include <X11/Xlib.h>
 

@@ -1,6 +1,6 @@
 #include "OtherClient.h"
 
-#include "core/platform/x11/XResources.h"
+#include "platform/x11/XResources.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -4,7 +4,7 @@
 #include "WaitFor.h"
 #include "X11Harness.h"
 
-#include "core/platform/VirtualKeys.h"
+#include "platform/VirtualKeys.h"
 
 namespace x11test {
 namespace {

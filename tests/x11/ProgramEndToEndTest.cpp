@@ -13,7 +13,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "core/Settings.h"
+#include "settings/Settings.h"
 
 #include <X11/keysym.h>
 

@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "core/platform/x11/XProperty.h"
-#include "core/platform/x11/XResources.h"
+#include "platform/x11/XProperty.h"
+#include "platform/x11/XResources.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

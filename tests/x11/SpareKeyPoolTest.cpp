@@ -1,4 +1,4 @@
-#include "core/platform/x11/SpareKeycodes.h"
+#include "platform/x11/SpareKeycodes.h"
 
 #include <gtest/gtest.h>
 

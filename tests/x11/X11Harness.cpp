@@ -1,6 +1,6 @@
 #include "X11Harness.h"
 
-#include "core/platform/VirtualKeys.h"
+#include "platform/VirtualKeys.h"
 
 namespace x11test {
 

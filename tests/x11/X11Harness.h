@@ -5,7 +5,7 @@
 
 #include "XServerSession.h"
 
-#include "core/platform/x11/X11Platform.h"
+#include "platform/x11/X11Platform.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <QElapsedTimer>
 
-#include "core/platform/x11/XResources.h"
+#include "platform/x11/XResources.h"
 
 #include <X11/Xlib.h>
 #include <fcntl.h>

@@ -2,7 +2,7 @@
 #include "calcsheet/KeystrokeCalcHost.h"
 #include "calcsheet/TidyCalcText.h"
 
-#include "core/platform/sim/SimDesktop.h"
+#include "platform/sim/SimDesktop.h"
 #include "typing/KeystrokeOutput.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // its key figures, and reads the same when it is calculated again.
 #include "CalcTestSupport.h"
 
-#include "core/platform/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include <QRegularExpression>
 

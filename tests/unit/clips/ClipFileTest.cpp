@@ -1,6 +1,6 @@
 #include "clips/ClipFile.h"
 #include "clips/ClipStore.h"
-#include "core/platform/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include <QFile>
 #include <QTemporaryDir>

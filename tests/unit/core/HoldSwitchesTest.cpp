@@ -3,12 +3,12 @@
 #include "core/HoldSwitches.h"
 #include "core/ArrangeMainWindow.h"
 #include "core/HoldMenu.h"
-#include "core/Settings.h"
 #include "core/frmZarozuv.h"
-#include "core/platform/sim/SimDesktop.h"
 #include "expander/AccessCode.h"
 #include "expander/frmPFDisp.h"
 #include "expander/frmPassword.h"
+#include "platform/sim/SimDesktop.h"
+#include "settings/Settings.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 // The shipped dictionary configuration and tips file, read the way the program reads them.
-#include "core/DictionaryConfig.h"
-#include "core/platform/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
+#include "settings/DictionaryConfig.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // The access code's derivation and the prompt that asks for it, on the simulated desktop.
 #include "expander/AccessCode.h"
-#include "core/platform/sim/SimDesktop.h"
 #include "expander/frmPassword.h"
+#include "platform/sim/SimDesktop.h"
 
 #include <QLineEdit>
 

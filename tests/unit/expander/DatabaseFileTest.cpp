@@ -1,9 +1,9 @@
 #include "DatabaseTestText.h"
 
-#include "core/platform/ProgramFolder.h"
-#include "core/platform/TextCodec.h"
 #include "expander/DatabaseFile.h"
 #include "expander/ShortFormStore.h"
+#include "platform/ProgramFolder.h"
+#include "platform/TextCodec.h"
 
 #include <QFile>
 #include <QTemporaryDir>

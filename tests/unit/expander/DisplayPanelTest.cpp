@@ -1,9 +1,9 @@
 // The display panel: its design, its colour and widths, and dragging it by its label, on the
 // simulated desktop (15 twips a pixel).
-#include "core/Settings.h"
-#include "core/platform/VirtualKeys.h"
-#include "core/platform/sim/SimDesktop.h"
 #include "expander/frmPFDisp.h"
+#include "platform/VirtualKeys.h"
+#include "platform/sim/SimDesktop.h"
+#include "settings/Settings.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "core/platform/ProgramFolder.h"
-#include "core/platform/TextCodec.h"
 #include "expander/DatabaseFile.h"
 #include "expander/OldEntryConversion.h"
+#include "platform/ProgramFolder.h"
+#include "platform/TextCodec.h"
 
 #include <QRegularExpression>
 

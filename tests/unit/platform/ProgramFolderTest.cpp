@@ -1,4 +1,4 @@
-#include "core/platform/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include "../../support/FileSizeLimit.h"
 

@@ -1,4 +1,4 @@
-#include "core/platform/TextCodec.h"
+#include "platform/TextCodec.h"
 
 #include <gtest/gtest.h>
 

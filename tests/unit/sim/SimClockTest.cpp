@@ -1,5 +1,5 @@
-#include "core/platform/VirtualKeys.h"
-#include "core/platform/sim/SimDesktop.h"
+#include "platform/VirtualKeys.h"
+#include "platform/sim/SimDesktop.h"
 
 #include <QTimer>
 

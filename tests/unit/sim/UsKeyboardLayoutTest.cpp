@@ -1,4 +1,4 @@
-#include "core/platform/sim/SimDesktop.h"
+#include "platform/sim/SimDesktop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "typing/MacroCode.h"
-#include "core/platform/VirtualKeys.h"
-#include "core/platform/sim/UsKeyboardLayout.h"
+#include "platform/VirtualKeys.h"
+#include "platform/sim/UsKeyboardLayout.h"
 
 #include <gtest/gtest.h>
 

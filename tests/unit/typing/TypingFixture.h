@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/platform/VirtualKeys.h"
-#include "core/platform/sim/SimDesktop.h"
+#include "platform/VirtualKeys.h"
+#include "platform/sim/SimDesktop.h"
 #include "typing/KeystrokeOutput.h"
 
 #include <gtest/gtest.h>

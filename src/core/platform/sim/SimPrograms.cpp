@@ -1,9 +1,0 @@
-#include "core/platform/sim/SimPrograms.h"
-
-void SimPrograms::SetMissing(const QString& programOrPath, bool missing) {
-    if (missing) {
-        Missing.insert(programOrPath);
-    } else {
-        Missing.remove(programOrPath);
-    }
-}
