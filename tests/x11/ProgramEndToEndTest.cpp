@@ -196,6 +196,29 @@ TEST_F(ProgramEndToEndTest, AClickWhileAnExpansionIsShownLeavesTheTextAlone) {
     ExpectTargetText(QStringLiteral("\nDear Ann, the mtgmeeting"));
 }
 
+// The user brings another window to the front without a click (a task bar, Alt + Tab): a word begun
+// in one window and ended in the other is no word, and neither window's text is touched.
+TEST_F(ProgramEndToEndTest, AWordEndedInAnotherWindowIsLeftAlone) {
+    ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
+    TargetApp notes(QStringLiteral("Notes"), Pump());
+    ASSERT_TRUE(notes.WaitUntilActive());
+    const auto activate = [this](const TargetApp& window) {
+        const ProcessResult done = RunProcess(
+            QStringLiteral("xdotool"),
+            {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window.Window())},
+            Pump(), TypingTimeoutMs);
+        return done.Finished && done.ExitCode == 0 && window.WaitUntilActive();
+    };
+    ASSERT_TRUE(activate(*target_));
+    user_->Type(QStringLiteral("the mt"));
+    ExpectTargetText(QStringLiteral("the mt"));
+    ASSERT_TRUE(activate(notes));
+    user_->Type(QStringLiteral("g ok "));
+    notes.WaitUntil([](const TargetState& state) { return state.Text == QStringLiteral("g ok "); });
+    EXPECT_EQ(notes.State().Text.toStdString(), "g ok ");
+    ExpectTargetText(QStringLiteral("the mt"));
+}
+
 // Another client typing through XTest, with its own timing: every key as a press and a release of its
 // own (the way remote desktops and on-screen keyboards type).
 TEST_F(ProgramEndToEndTest, KeysFromXdotoolComeOutExpanded) {
