@@ -72,13 +72,13 @@ struct SetDefineMode {
 
 // Features of the program that are served in the middle of the capture's pass.
 enum class Feature {
-    CopyHotkeys,       // Ctrl is down: Ctrl + C or Ctrl + X when C or X is down
-    PastePlainHotkey,  // Ctrl + Shift + V when down
-    ClipMenuHotkey,    // Alt + P
+    CopyHotkeys,        // Ctrl is down: Ctrl + C or Ctrl + X when C or X is down
+    PastePlainHotkey,   // Ctrl + Shift + V when down
+    ClipMenuHotkey,     // Alt + P
     LookUpInDictionary, // Alt is down: Alt + D when D is down (the word comes from DictionaryWord)
-    HideClipMenu,      // a letter was typed
-    CtrlSpaces,        // Ctrl + quote key or Ctrl + Space at a word end (StartSentence when it typed)
-    WindowCopy,        // F6 while the main window is minimised
+    HideClipMenu,       // a letter was typed
+    CtrlSpaces,         // Ctrl + quote key or Ctrl + Space at a word end (StartSentence when it typed)
+    WindowCopy,         // F6 while the main window is minimised
 };
 struct Serve {
     Feature What;

@@ -20,10 +20,10 @@ enum class KeyStage { Character, WordEnd };
 // How a key changes whether the next letter starts a sentence.
 enum class SentenceRule {
     Keeps,
-    AfterSentenceEnd,         // on after ".", "!" or "?"
-    AfterSentenceEndOrQuote,  // also after the double quote
-    AfterPeriod,              // on after "."
-    Stops,                    // off
+    AfterSentenceEnd,        // on after ".", "!" or "?"
+    AfterSentenceEndOrQuote, // also after the double quote
+    AfterPeriod,             // on after "."
+    Stops,                   // off
 };
 
 // The suffix keys: [ "s" / "ness", ] "ed" / "ing", = "ly" / "ment".

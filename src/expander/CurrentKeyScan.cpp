@@ -14,11 +14,11 @@ struct ScanRow {
 
 // The keys read with the pass that come before the hotkeys, in the order they win.
 constexpr ScanRow WordEndRows[] = {
-    {Vk::Space, false},      {Vk::Return, false},       {Vk::Tab, false},     {Vk::Quote, false},
-    {Vk::Period, false},     {Vk::Comma, false},        {Vk::Slash, false},   {Vk::Backslash, false},
-    {Vk::Digit0 + 1, true},  {Vk::Semicolon, false},    {Vk::Minus, false},   {Vk::Digit0 + 9, true},
-    {Vk::Digit0, true},      {Vk::LeftBracket, false},  {Vk::RightBracket, false},
-    {Vk::Equals, false},     {Vk::BackQuote, false},    {Vk::F11, false},     {Vk::F6, false},
+    {Vk::Space, false},     {Vk::Return, false},      {Vk::Tab, false},          {Vk::Quote, false},
+    {Vk::Period, false},    {Vk::Comma, false},       {Vk::Slash, false},        {Vk::Backslash, false},
+    {Vk::Digit0 + 1, true}, {Vk::Semicolon, false},   {Vk::Minus, false},        {Vk::Digit0 + 9, true},
+    {Vk::Digit0, true},     {Vk::LeftBracket, false}, {Vk::RightBracket, false}, {Vk::Equals, false},
+    {Vk::BackQuote, false}, {Vk::F11, false},         {Vk::F6, false},
 };
 
 bool Found(CaptureKey& key, int code, short state) {
@@ -71,7 +71,8 @@ bool ScanEditingKeys(CaptureKey& key, const PassKeys& keys, Platform& desktop) {
 
 } // namespace
 
-CaptureKey ScanCurrentKey(const PassKeys& keys, Platform& desktop, const std::function<void()>& beforeEditingKeys) {
+CaptureKey ScanCurrentKey(const PassKeys& keys, Platform& desktop,
+                          const std::function<void()>& beforeEditingKeys) {
     CaptureKey key;
     key.Shift = keys.Pressed(Vk::Shift);
     key.Ctrl = keys.Pressed(Vk::Control);

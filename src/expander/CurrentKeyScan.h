@@ -12,4 +12,5 @@ class Platform;
 // and the letters) are asked of the desktop here, in order and only until one is down, since asking
 // forgets a press that a later pass would otherwise take. When no word-end key is down,
 // `beforeEditingKeys` runs before the rest of the scan (the accent keys and F8 are served there).
-CaptureKey ScanCurrentKey(const PassKeys& keys, Platform& desktop, const std::function<void()>& beforeEditingKeys);
+CaptureKey ScanCurrentKey(const PassKeys& keys, Platform& desktop,
+                          const std::function<void()>& beforeEditingKeys);

@@ -139,7 +139,8 @@ void WordCaptureEngine::ShowExpansion(const QString& shownWord, const QString& r
 // already forgotten each key it pressed, and asking about more keys would also forget the user's keys
 // typed meanwhile.
 void WordCaptureEngine::ShowInPlace(const QString& remainder) {
-    const QString inPlace = ReplaceMarks(remainder, BackQuote, QStringLiteral("\r"), MarkMode::Display, LowerCase());
+    const QString inPlace =
+        ReplaceMarks(remainder, BackQuote, QStringLiteral("\r"), MarkMode::Display, LowerCase());
     Do(Yield{});
     ReleaseShift();
     InPlaceCount = static_cast<int>(inPlace.size());

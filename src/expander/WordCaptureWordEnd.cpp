@@ -91,7 +91,8 @@ bool WordCaptureEngine::TypeExpansion() {
 }
 
 void WordCaptureEngine::TypePendingText() {
-    PendingText = ReplaceMarks(PendingText, QStringLiteral("`"), QStringLiteral("\r"), MarkMode::Typing, LowerCase());
+    PendingText =
+        ReplaceMarks(PendingText, QStringLiteral("`"), QStringLiteral("\r"), MarkMode::Typing, LowerCase());
     PendingText = ReplaceMarks(PendingText, TabMark, QStringLiteral("\t"), MarkMode::Typing, LowerCase());
     if (KeyCode == Vk::F6 && PendingText.startsWith(u'\b')) {
         // F6 ends the word without a character of its own: nothing stands to be erased for it.

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <vector>
 #include <set>
+#include <vector>
 
 // Everything the program puts into another application is typed here, as synthetic key and pointer
 // events into the window that has the focus. A text may carry macro codes: "{", two characters, "}"

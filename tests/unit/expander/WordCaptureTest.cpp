@@ -18,10 +18,14 @@ using namespace CaptureActions;
 // Short forms with their stored expansions (the short form, then what is typed after it).
 const QStringList Entries = [] {
     QStringList entries = {
-        "ab\tabout",           "abt\tabt\u00A1\u00A1\u00A1about",
-        "d\td\u00A1and",       "frm\tfrm\u00A1\u00A1\u00A1from\u00B7",
-        "frmt\tfrmt\u00A1\u00A1\u00A1\u00A1format", "g\tgo",
-        "ln\tln\u00A1\u00A1one`two", "rt\trt\u00A1ate",
+        "ab\tabout",
+        "abt\tabt\u00A1\u00A1\u00A1about",
+        "d\td\u00A1and",
+        "frm\tfrm\u00A1\u00A1\u00A1from\u00B7",
+        "frmt\tfrmt\u00A1\u00A1\u00A1\u00A1format",
+        "g\tgo",
+        "ln\tln\u00A1\u00A1one`two",
+        "rt\trt\u00A1ate",
     };
     // Every letter group needs an entry; these are never typed.
     for (char16_t letter = u'a'; letter <= u'z'; ++letter) {
@@ -58,13 +62,13 @@ struct Press {
 
 Press PressOf(QChar character) {
     static const std::map<char16_t, int> Plain = {
-        {u' ', Vk::Space},   {u'\t', Vk::Tab},       {u'\r', Vk::Return},      {u'\'', Vk::Quote},
-        {u'.', Vk::Period},  {u',', Vk::Comma},      {u'/', Vk::Slash},        {u'\\', Vk::Backslash},
-        {u';', Vk::Semicolon}, {u'-', Vk::Minus},    {u'[', Vk::LeftBracket},  {u']', Vk::RightBracket},
-        {u'=', Vk::Equals},  {u'`', Vk::BackQuote},
+        {u' ', Vk::Space},     {u'\t', Vk::Tab},      {u'\r', Vk::Return},     {u'\'', Vk::Quote},
+        {u'.', Vk::Period},    {u',', Vk::Comma},     {u'/', Vk::Slash},       {u'\\', Vk::Backslash},
+        {u';', Vk::Semicolon}, {u'-', Vk::Minus},     {u'[', Vk::LeftBracket}, {u']', Vk::RightBracket},
+        {u'=', Vk::Equals},    {u'`', Vk::BackQuote},
     };
     static const std::map<char16_t, int> Shifted = {
-        {u'!', Vk::Digit0 + 1}, {u'(', Vk::Digit0 + 9}, {u')', Vk::Digit0}, {u'"', Vk::Quote},
+        {u'!', Vk::Digit0 + 1}, {u'(', Vk::Digit0 + 9}, {u')', Vk::Digit0},    {u'"', Vk::Quote},
         {u'>', Vk::Period},     {u'?', Vk::Slash},      {u':', Vk::Semicolon},
     };
     const char16_t c = character.unicode();
@@ -133,7 +137,8 @@ public:
                 Take(engine_.CaretMoved(Around), actions);
                 continue;
             }
-            const CaptureKey modifiers{.Shift = press.Shift, .Ctrl = press.Ctrl, .LeftWindows = press.LeftWindows};
+            const CaptureKey modifiers{
+                .Shift = press.Shift, .Ctrl = press.Ctrl, .LeftWindows = press.LeftWindows};
             if (press.Shift || press.Ctrl || press.LeftWindows) {
                 Pass(modifiers, actions);
             }
@@ -251,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
         CaptureCase{"CapitalAfterAPeriod", Setup::Plain, u"x. ab ", R"(type "\bA", type "\bout ")"},
         CaptureCase{"CapitalAnd", Setup::Plain, u"x. d ", R"(type "\bD", type "\b\bAnd ")"},
         CaptureCase{"ShiftedAnd", Setup::Plain, u"D ", R"(type "\b\bAnd ")"},
-        CaptureCase{"CapitalAfterEnterAfterAQuote", Setup::Plain, u"x\"\rab ", R"(type "\bA", type "\bout ")"},
+        CaptureCase{"CapitalAfterEnterAfterAQuote", Setup::Plain, u"x\"\rab ",
+                    R"(type "\bA", type "\bout ")"},
         CaptureCase{"NoCapitalAfterAComma", Setup::Plain, u"x, ab ", R"(type "\bout ")"},
         CaptureCase{"HeldQuestionMarkStillEndsTheSentence", Setup::Plain, u"x{+/~} ab ",
                     R"(type "\bA", type "\bout ")"},
@@ -277,12 +283,14 @@ INSTANTIATE_TEST_SUITE_P(
         CaptureCase{"UsedEntryIsActivated", Setup::Activating, u"ab ab ",
                     R"(type "\bout ", activate "ab\tabout\r\n", type "\bout ")"},
         // The in-place preview: the rest shown after the caret, erased and typed again at the word end.
-        CaptureCase{"InPlaceShownThenTyped", Setup::InPlace, u"ab ", R"(show "out"<3, erase 3, type "\bout ")"},
+        CaptureCase{"InPlaceShownThenTyped", Setup::InPlace, u"ab ",
+                    R"(show "out"<3, erase 3, type "\bout ")"},
         CaptureCase{"InPlaceFollowsALongerShortForm", Setup::InPlace, u"abt ",
                     R"(show "out"<3, erase 3, show "about"<5, erase 5, type "\b\b\b\babout ")"},
         CaptureCase{"InPlaceShowsALineBreak", Setup::InPlace, u"ln", R"(show "one\rtwo"<7)"},
         CaptureCase{"InPlaceGoesWithAnotherLetter", Setup::InPlace, u"abx ", R"(show "out"<3, erase 3)"},
-        CaptureCase{"InPlaceGoesWithARejection", Setup::InPlace, u"ab`", R"(show "out"<3, erase 3, type "\b")"},
+        CaptureCase{"InPlaceGoesWithARejection", Setup::InPlace, u"ab`",
+                    R"(show "out"<3, erase 3, type "\b")"},
         CaptureCase{"InPlaceStaysWhenTheCaretMoved", Setup::InPlace, u"ab{caret} ", R"(show "out"<3)"},
         CaptureCase{"InPlaceOfDigitIsErased", Setup::InPlace, u"ab1", R"(show "out"<3, erase 3)"}),
     [](const ::testing::TestParamInfo<CaptureCase>& info) { return std::string(info.param.Name); });
@@ -293,9 +301,9 @@ TEST(WordCaptureCaption, FollowsTheWord) {
         const char16_t* Keys;
         const char* Caption;
     } steps[] = {
-        {u"a", "Zadeduza"},         {u"b", "--> about"}, {u"x", "Zadeduza"},   {u" ", "Zadeduza"},
-        {u"1", "Zadeduza -"},       {u"a", "Zadeduza -"}, {u".", "Zadeduza -"}, {u" ", "Zadeduza"},
-        {u"{^\\}", "Define Mode"},  {u"ab", "Define Mode "},
+        {u"a", "Zadeduza"},        {u"b", "--> about"},     {u"x", "Zadeduza"},   {u" ", "Zadeduza"},
+        {u"1", "Zadeduza -"},      {u"a", "Zadeduza -"},    {u".", "Zadeduza -"}, {u" ", "Zadeduza"},
+        {u"{^\\}", "Define Mode"}, {u"ab", "Define Mode "},
     };
     Capture capture(Setup::Plain);
     QString caption;
@@ -313,8 +321,9 @@ TEST(WordCaptureCaption, ShowsTheExpansionInCapitalsWhileCapsLockIsOn) {
     Capture capture(Setup::Plain);
     capture.Around.CapsLockOn = true;
     const CaptureActionList actions = capture.Type(QStringLiteral("abt"));
-    const auto label = std::find_if(actions.rbegin(), actions.rend(),
-                                    [](const CaptureAction& a) { return std::holds_alternative<PanelLabel>(a); });
+    const auto label = std::find_if(actions.rbegin(), actions.rend(), [](const CaptureAction& a) {
+        return std::holds_alternative<PanelLabel>(a);
+    });
     ASSERT_NE(label, actions.rend());
     // " <": no longer short form begins with the word.
     EXPECT_EQ(std::get<PanelLabel>(*label).Text, QStringLiteral("ABOUT <"));
