@@ -65,14 +65,7 @@ void WordCaptureEngine::ProcessCharacter() {
     Do(ReleaseKey{KeyCode});
 
     if (KeyCode == Vk::F11) {
-        ReleaseShift();
-        if (setting_.DisplayInPlaceMode) {
-            Do(EraseAfterCaret{InPlaceCount});
-        }
-        if (KeyText != u" ") {
-            Do(Type{QStringLiteral(".")});
-        }
-        InPlaceCount = 0;
+        DropForF11();
     }
     if (!IsLowerLetter(KeyText) && !backspace) {
         LookupOn = false;
@@ -97,6 +90,19 @@ void WordCaptureEngine::ProcessCharacter() {
     if (LookupOn) {
         LookUpWord();
     }
+}
+
+// F11, and Shift + Space or Shift + Tab that drop an expansion: the text shown in place goes, and F11
+// types a period.
+void WordCaptureEngine::DropForF11() {
+    ReleaseShift();
+    if (setting_.DisplayInPlaceMode) {
+        Do(EraseAfterCaret{InPlaceCount});
+    }
+    if (KeyText != u" ") {
+        Do(Type{QStringLiteral(".")});
+    }
+    InPlaceCount = 0;
 }
 
 // A letter joins the word (the first one starts it), or Shift + Backspace takes the last one back

@@ -69,6 +69,7 @@ private:
     void CharacterStage();
     void AltKeys();
     void ProcessCharacter();
+    void DropForF11();
     void DropInPlaceText();
     void AddToWord(bool correcting);
 
@@ -77,6 +78,8 @@ private:
     void NoExpansion();
     void ClearShownExpansion(const QString& panelLabel);
     void PrepareExpansion(qsizetype entryEnd, QString remainder);
+    // Takes the leading backspace marks off the remainder, counting them, and the word as shown.
+    QString TakeBackspaceMarks(QString& remainder);
     bool EntryIsLastOrUnique(qsizetype entryEnd) const;
     void ShowExpansion(const QString& shownWord, const QString& remainder);
     void ShowInPlace(const QString& remainder);

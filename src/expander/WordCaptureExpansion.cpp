@@ -90,13 +90,7 @@ void WordCaptureEngine::PrepareExpansion(qsizetype entryEnd, QString remainder) 
         }
         CapitalAnd = false;
     }
-    QString shownWord = TypedWord;
-    EraseCount = 0;
-    while (remainder.startsWith(BackspaceMark)) {
-        remainder.remove(0, 1);
-        ++EraseCount;
-        shownWord.chop(1);
-    }
+    const QString shownWord = TakeBackspaceMarks(remainder);
     if (NoLonger.isEmpty() && EntryIsLastOrUnique(entryEnd)) {
         NoLonger = NoLongerMark;
     }
@@ -106,6 +100,17 @@ void WordCaptureEngine::PrepareExpansion(qsizetype entryEnd, QString remainder) 
         ShowExpansion(shownWord, remainder);
     }
     PendingText = QString(EraseCount + 1, QChar(u'\b')) + remainder;
+}
+
+QString WordCaptureEngine::TakeBackspaceMarks(QString& remainder) {
+    QString shownWord = TypedWord;
+    EraseCount = 0;
+    while (remainder.startsWith(BackspaceMark)) {
+        remainder.remove(0, 1);
+        ++EraseCount;
+        shownWord.chop(1);
+    }
+    return shownWord;
 }
 
 void WordCaptureEngine::ShowExpansion(const QString& shownWord, const QString& remainder) {
