@@ -12,10 +12,7 @@ void TypeItemText(KeystrokeOutput& output, const QString& text) {
     }
     // These texts are language pieces for the user to finish, not calculated sheets: their macro
     // codes are played.
-    const bool wasCalcSheet = output.IsCalcSheet;
-    output.IsCalcSheet = false;
     output.TypeText(text);
-    output.IsCalcSheet = wasCalcSheet;
 }
 
 void TypeSampleSheet(KeystrokeOutput& output, Platform& platform, const ProgramFolder& folder,

@@ -14,8 +14,5 @@ void KeystrokeCalcHost::BringTargetToFront() {
 }
 
 void KeystrokeCalcHost::TypeText(const QString& text) {
-    const bool wasCalcSheet = output_.IsCalcSheet;
-    output_.IsCalcSheet = false;
     output_.TypeText(text);
-    output_.IsCalcSheet = wasCalcSheet;
 }

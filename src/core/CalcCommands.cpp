@@ -75,18 +75,17 @@ void CalcCommands::CCPaste() {
     if (!onBehalfOfDisplay_) {
         DisplayMode.DisplayRequested = false;
     }
-    program_.Output().IsCalcSheet = copied.IsCalcSheet;
-    CalcClipboardText();
+    CalcClipboardText(copied.IsCalcSheet);
     CalcInProgress = false;
 }
 
-void CalcCommands::CalcClipboardText() {
+void CalcCommands::CalcClipboardText(bool isCalcSheet) {
     KeystrokeOutput& output = program_.Output();
     CalcRequest request;
     // Applications on this desktop copy lines ending in a line feed alone; a calc sheet's lines end
     // in CR LF.
     request.Selected = TextCodec::WithCrLfBreaks(program_.GetPlatform().GetClipboardText());
-    request.IsCalcSheet = output.IsCalcSheet;
+    request.IsCalcSheet = isCalcSheet;
     request.DisplayRequested = DisplayMode.DisplayRequested;
     request.DecimalPlaces = program_.Setting.DecimalPlaces;
     request.Now = QDateTime::currentDateTime();
@@ -102,7 +101,7 @@ void CalcCommands::CalcClipboardText() {
         program_.MainWindow().ShowInDisplay(result.Display);
     }
     if (result.Ok) {
-        output.TypeText(result.Text);
+        output.TypeText(result.Text, isCalcSheet ? KeystrokeOutput::TextKind::CalcSheet
+                                                 : KeystrokeOutput::TextKind::WithCodes);
     }
-    output.IsCalcSheet = false;
 }

@@ -16,8 +16,9 @@ public:
     void cmdSelectCalc_Click();
     void cmdSelectDisp_Click();
 
-    // Reads the copied text from the clipboard, calculates it and types the result.
-    void CalcClipboardText();
+    // Reads the copied text from the clipboard, calculates it and types the result; a calc sheet's
+    // result is typed with its brace groups as characters.
+    void CalcClipboardText(bool isCalcSheet);
 
     // True while a calculation runs (the copy step then leaves the copied text on the clipboard).
     bool CalcInProgress = false;

@@ -52,7 +52,7 @@ bool MainLoop::RunPass() {
             program_.Capture().CaretMoved();
         }
         program_.Capture().RunPass(keys);
-        idle = program_.Capture().KeyCode == 0 && !AnyKeyActive(keys);
+        idle = program_.Capture().KeyCode() == 0 && !AnyKeyActive(keys);
     }
     TrackCapsLock();
     // A busy pass rests a moment after its work rather than before it: a key that wakes the loop is

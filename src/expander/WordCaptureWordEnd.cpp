@@ -1,15 +1,13 @@
 // Keys that end a word: they type a pending expansion, reject it, or collect Define Mode's text.
 
-#include "expander/ExpansionDisplay.h"
 #include "expander/Marks.h"
 #include "expander/ShortFormDatabase.h"
-#include "expander/TypingCounters.h"
-#include "expander/WordCapture.h"
+#include "expander/WordCaptureEngine.h"
 
-#include "platform/Platform.h"
-#include "platform/VirtualKeys.h"
 #include "settings/Settings.h"
-#include "typing/KeystrokeOutput.h"
+#include "platform/VirtualKeys.h"
+
+using namespace CaptureActions;
 
 namespace {
 
@@ -21,7 +19,7 @@ bool IsBlank(const QString& text) {
 
 } // namespace
 
-void WordCapture::WordEndStage(const PassKeys& keys) {
+void WordCaptureEngine::WordEndStage() {
     if (KeyCode == LastKeyCode) {
         return;
     }
@@ -34,110 +32,103 @@ void WordCapture::WordEndStage(const PassKeys& keys) {
     if (TypedWord.isEmpty()) {
         FirstSuffix.clear();
     }
-    if (KeyCode == Vk::F6 && ctx_.Display.MainWindowMinimised()) {
-        if (hooks_.WindowCopy) {
-            hooks_.WindowCopy();
-        }
+    if (KeyCode == Vk::F6 && around_.MainWindowMinimised) {
+        Do(Serve{Feature::WindowCopy});
         return;
     }
-    ctx_.Counters.CountKeystroke(ctx_.Desktop.Timer());
-    AskOnce(Vk::Shift);
-    AskOnce(Vk::Capital);
+    Do(CountKeystroke{});
+    Forget({Vk::Shift, Vk::Capital});
     if (!PendingReplacement.isEmpty()) {
-        ctx_.Output.TypeText(PendingReplacement + KeyText);
+        Do(Type{PendingReplacement + KeyText});
         HidePanelAfterWord();
         PendingReplacement.clear();
-        SetPanelWidth(BasePanelWidth);
+        Do(PanelWidth{BasePanelWidth});
     }
-    if (keys.Pressed(Vk::Control) && (KeyCode == Vk::Quote || KeyCode == Vk::Space) && hooks_.CtrlSpaces &&
-        hooks_.CtrlSpaces()) {
-        SentenceStart = true;
+    if (key_.Ctrl && (KeyCode == Vk::Quote || KeyCode == Vk::Space)) {
+        Do(Serve{Feature::CtrlSpaces});
     }
-    if (keys.Pressed(Vk::Control) && KeyText == u"\\") {
+    if (key_.Ctrl && KeyText == u"\\") {
         ToggleDefineMode();
         return;
     }
-    if (ExpansionPending && !TypeExpansion(keys)) {
+    if (ExpansionPending && !TypeExpansion()) {
         return;
     }
     LastWordEnd = KeyText;
     EndWord();
-    AskOnce(Vk::Shift);
-    AskOnce(Vk::Capital);
+    Forget({Vk::Shift, Vk::Capital});
 }
 
-bool WordCapture::TypeExpansion(const PassKeys& keys) {
+bool WordCaptureEngine::TypeExpansion() {
     if ((KeyText == u" " || KeyText == u"\t") && ShiftDown) {
         // Shift + Space and Shift + Tab keep what was typed: the expansion is dropped as by F11,
         // and the word goes on (the next letters are not looked up).
         KeyText = QStringLiteral(" ");
         KeyCode = Vk::F11;
-        CharacterStage(keys);
+        CharacterStage();
         return false;
     }
-    const bool lowerCase = ctx_.CapsLockOn || ctx_.Setting.AllLowerCase;
     if (KeyCode == Vk::BackQuote) {
         Rejected = true;
-        if (ctx_.Setting.DisplayInPlaceMode) {
-            DeleteForward(InPlaceCount);
+        if (setting_.DisplayInPlaceMode) {
+            Do(EraseAfterCaret{InPlaceCount});
         }
         InPlaceCount = 0;
     } else {
-        PendingText =
-            ReplaceMarks(PendingText, QStringLiteral("`"), QStringLiteral("\r"), MarkMode::Typing, lowerCase);
-        PendingText = ReplaceMarks(PendingText, QStringLiteral("///"), QStringLiteral("\t"), MarkMode::Typing,
-                                   lowerCase);
-        if (KeyCode == Vk::F6 && PendingText.startsWith(u'\b')) {
-            // F6 ends the word without a character of its own: nothing stands to be erased for it.
-            PendingText.remove(0, 1);
-        }
-        if (ShiftDown) {
-            ReleaseShift();
-        }
-        if (!ctx_.DefineMode) {
-            // The text shown in place is erased and typed again with the rest rather than stepped
-            // over: stepping over it would take runs of its own, between which a key the user typed
-            // meanwhile would land inside the expansion.
-            DeleteForward(InPlaceCount);
-            InPlaceCount = 0;
-            // The backslash key expands without leaving a character of its own.
-            const QString wordEnd = KeyText == u"\\" ? QString() : KeyText;
-            // One call for the expansion and the word end: the same keys, sent in one run, so
-            // that they reach the application before the user's next key.
-            ctx_.Output.TypeText(PendingText + wordEnd);
-        }
-        ctx_.Counters.ExpansionCount += 1;
-        ctx_.Counters.SavedCount += RemainderLength + static_cast<int>(KeyText.size()) - 2 * EraseCount -
-                                    ctx_.Output.CodeKeyAdjust - 2;
-        ctx_.Output.CodeKeyAdjust = 0;
-        PendingText.clear();
+        TypePendingText();
     }
     HidePanelAfterWord();
-    ctx_.Display.SetPanelLabel({});
+    Do(PanelLabel{});
     if (DisplayWidth > 11) {
-        SetPanelWidth(BasePanelWidth);
+        Do(PanelWidth{BasePanelWidth});
     }
-    if (!ctx_.DefineMode) {
-        SetCaption(ctx_.WindowTitle + QStringLiteral(" -"));
+    if (!around_.DefineMode) {
+        Caption(TitleNotLookedUp());
     }
     ActivateUsedEntry();
     Rejected = false;
     return true;
 }
 
-void WordCapture::ActivateUsedEntry() {
-    if (ActivationPos == 0 || !ctx_.Setting.ActivateUsedWords || Rejected) {
+void WordCaptureEngine::TypePendingText() {
+    PendingText =
+        ReplaceMarks(PendingText, QStringLiteral("`"), QStringLiteral("\r"), MarkMode::Typing, LowerCase());
+    PendingText = ReplaceMarks(PendingText, TabMark, QStringLiteral("\t"), MarkMode::Typing, LowerCase());
+    if (KeyCode == Vk::F6 && PendingText.startsWith(u'\b')) {
+        // F6 ends the word without a character of its own: nothing stands to be erased for it.
+        PendingText.remove(0, 1);
+    }
+    if (ShiftDown) {
+        ReleaseShift();
+    }
+    if (!around_.DefineMode) {
+        // The text shown in place is erased and typed again with the rest rather than stepped over:
+        // stepping over it would take runs of its own, between which a key the user typed meanwhile
+        // would land inside the expansion.
+        Do(EraseAfterCaret{InPlaceCount});
+        InPlaceCount = 0;
+        // The backslash key expands without leaving a character of its own.
+        const QString wordEnd = KeyText == u"\\" ? QString() : KeyText;
+        // One text for the expansion and the word end: the same keys, sent in one run, so that they
+        // reach the application before the user's next key.
+        Do(Type{PendingText + wordEnd});
+    }
+    Do(CountExpansion{RemainderLength + static_cast<int>(KeyText.size()) - 2 * EraseCount - 2});
+    PendingText.clear();
+}
+
+void WordCaptureEngine::ActivateUsedEntry() {
+    if (ActivationPos == 0 || !setting_.ActivateUsedWords || Rejected) {
         return;
     }
-    if (ctx_.Database.MarkActivated(WordLetter, ActivationPos)) {
-        ActivatedThisSession +=
-            TypedWord + u'\t' + ResolveBackspaces(TypedWord + ActivationRemainder) + QStringLiteral("\r\n");
-    }
+    Do(ActivateEntry{WordLetter, ActivationPos,
+                     TypedWord + u'\t' + ResolveBackspaces(TypedWord + ActivationRemainder) +
+                         QStringLiteral("\r\n")});
     ActivationPos = 0;
 }
 
-void WordCapture::EndWord() {
-    if (ctx_.DefineMode) {
+void WordCaptureEngine::EndWord() {
+    if (around_.DefineMode) {
         if (TypedWord.size() > LongestDefinition || KeyText == u"\r") {
             CancelDefineMode();
         } else if (KeyText != u"\\") {
@@ -145,74 +136,75 @@ void WordCapture::EndWord() {
         }
         return;
     }
+    // The letters after "e.g." or "don'" belong to the same word; a quote that opens a quotation
+    // starts a new one.
     const bool keepsWord = KeyText == u"." || KeyText == u"\\" || (KeyText == u"'" && !IsBlank(PrevKeyText));
     if (!keepsWord) {
         WordPosition = 0;
     }
     if (KeyCode == Vk::BackQuote) {
+        // The back-quote rejects, and never leaves its character.
         WordPosition = 0;
         Rejected = true;
-        ctx_.Output.TypeText(QStringLiteral("\b"));
-        if (ctx_.Setting.DisplayInPlaceMode) {
-            DeleteForward(InPlaceCount);
+        Do(Type{QStringLiteral("\b")});
+        if (setting_.DisplayInPlaceMode) {
+            Do(EraseAfterCaret{InPlaceCount});
         }
         InPlaceCount = 0;
     }
-    SetCaption(WordPosition != 0 ? ctx_.WindowTitle + QStringLiteral(" -") : ctx_.WindowTitle);
+    Caption(WordPosition != 0 ? TitleNotLookedUp() : windowTitle_);
     ExpansionPending = false;
-    AskOnce(Vk::Equals);
-    for (int digit = 0; digit <= 9; ++digit) {
-        AskOnce(Vk::Digit0 + digit);
-    }
+    Forget({Vk::Equals, Vk::Digit0, Vk::Digit0 + 1, Vk::Digit0 + 2, Vk::Digit0 + 3, Vk::Digit0 + 4,
+            Vk::Digit0 + 5, Vk::Digit0 + 6, Vk::Digit0 + 7, Vk::Digit0 + 8, Vk::Digit0 + 9});
     PreviousWord = TypedWord;
     TypedWord.clear();
 }
 
-void WordCapture::ToggleDefineMode() {
-    if (!ctx_.DefineMode) {
-        ctx_.DefineMode = true;
+void WordCaptureEngine::ToggleDefineMode() {
+    if (!around_.DefineMode) {
+        around_.DefineMode = true;
+        Do(SetDefineMode{true});
         DefineShortForm = TypedWord;
         TypedWord.clear();
         WordPosition = 0;
         ExpansionPending = false;
-        SetCaption(QStringLiteral("Define Mode"));
+        Caption(QStringLiteral("Define Mode"));
         ResetPanel();
         return;
     }
     const QString expansion = TypedWord.isEmpty() ? QString() : DefineShortForm + TypedWord + AddedMarker;
-    if (hooks_.StoreShortForm) {
-        hooks_.StoreShortForm(StoreMode::N, {}, DefineShortForm, expansion);
-    }
-    ctx_.Database.DatabaseChanged = true;
-    ctx_.DefineMode = false;
+    Do(StoreEntry{DefineShortForm, expansion});
+    around_.DefineMode = false;
+    Do(SetDefineMode{false});
     TypedWord.clear();
     DefineShortForm.clear();
     WordPosition = 1;
     ExpansionPending = false;
-    SetCaption(ctx_.WindowTitle + QStringLiteral(" -"));
+    Caption(TitleNotLookedUp());
 }
 
-void WordCapture::CancelDefineMode() {
-    ctx_.DefineMode = false;
+void WordCaptureEngine::CancelDefineMode() {
+    around_.DefineMode = false;
+    Do(SetDefineMode{false});
     TypedWord.clear();
     DefineShortForm.clear();
     WordPosition = 0;
     ExpansionPending = false;
     HidePanelAfterWord();
     if (DisplayWidth > 11) {
-        SetPanelWidth(BasePanelWidth);
+        Do(PanelWidth{BasePanelWidth});
     }
-    SetCaption(ctx_.WindowTitle + QStringLiteral(" -"));
+    Caption(TitleNotLookedUp());
 }
 
-void WordCapture::HidePanelAfterWord() {
-    if (ctx_.Setting.PanelAutoHide && ctx_.Setting.DisplayPanelMode) {
-        ctx_.Display.HidePanel();
+void WordCaptureEngine::HidePanelAfterWord() {
+    if (setting_.PanelAutoHide && setting_.DisplayPanelMode) {
+        Do(HidePanel{});
     }
 }
 
-void WordCapture::ResetPanel() {
-    ctx_.Display.SetPanelLabel({});
+void WordCaptureEngine::ResetPanel() {
+    Do(PanelLabel{});
     HidePanelAfterWord();
-    SetPanelWidth(BasePanelWidth);
+    Do(PanelWidth{BasePanelWidth});
 }

@@ -41,15 +41,23 @@ KeystrokeOutput::KeystrokeOutput(Platform& platform, bool& capsLockOn)
     : platform_(platform), capsLockOn_(capsLockOn) {}
 
 void KeystrokeOutput::TypeText(const QString& text) {
-    TypeText(text, 0);
+    TypeRun(text, 0, TextKind::WithCodes);
 }
 
 void KeystrokeOutput::TypeText(const QString& text, int stepsBack) {
+    TypeRun(text, stepsBack, TextKind::WithCodes);
+}
+
+void KeystrokeOutput::TypeText(const QString& text, TextKind kind) {
+    TypeRun(text, 0, kind);
+}
+
+void KeystrokeOutput::TypeRun(const QString& text, int stepsBack, TextKind kind) {
     CodeDelay = 0;
     ReleaseShiftKeys();
     ++typingDepth_;
     ClipboardUse clipboard;
-    TypeCharacters(text, clipboard);
+    TypeCharacters(text, kind, clipboard);
     for (int i = 0; i < stepsBack; ++i) {
         KeyDown(Vk::Left);
         KeyUp(Vk::Left);
@@ -65,7 +73,7 @@ void KeystrokeOutput::TypeText(const QString& text, int stepsBack) {
     }
 }
 
-void KeystrokeOutput::TypeCharacters(const QString& text, ClipboardUse& clipboard) {
+void KeystrokeOutput::TypeCharacters(const QString& text, TextKind kind, ClipboardUse& clipboard) {
     qsizetype index = 0;
     while (index < text.size()) {
         if (text[index] == u'{' && index + 3 < text.size()) {
@@ -73,7 +81,7 @@ void KeystrokeOutput::TypeCharacters(const QString& text, ClipboardUse& clipboar
                 index = SkipComment(text, index);
                 continue;
             }
-            if (text[index + 3] == u'}' && !IsCalcSheet) {
+            if (text[index + 3] == u'}' && kind == TextKind::WithCodes) {
                 PlayMacroCode(text[index + 1], text[index + 2]);
                 index += 4;
                 continue;

@@ -18,6 +18,12 @@
 // afterwards.
 class KeystrokeOutput {
 public:
+    // How the braces of a text are read.
+    enum class TextKind {
+        WithCodes, // a brace, two characters and a brace is a macro code
+        CalcSheet, // a calc sheet's own text: brace groups are typed as characters
+    };
+
     // `capsLockOn` is the main loop's Caps Lock flag, which CapsLockOff turns off.
     KeystrokeOutput(Platform& platform, bool& capsLockOn);
 
@@ -29,6 +35,8 @@ public:
     // The same, then Left `stepsBack` times in the same run of keys: the caret goes back before text
     // shown after it, and a key the user types meanwhile cannot land between the text and the caret.
     void TypeText(const QString& text, int stepsBack);
+    // The same, reading the text's braces as `kind` says (comments "{'...}" are dropped either way).
+    void TypeText(const QString& text, TextKind kind);
     // Pastes the clipboard's text alone with Ctrl+V (a picture or formatting beside it is not
     // pasted); afterwards the clipboard holds again everything it held. With bringTargetFirst, the
     // target window is brought to the front first.
@@ -52,7 +60,6 @@ public:
     int16_t SeqNumber = 1;          // typed by the next sequential print code
     uint8_t SeqWidth = 4;           // minimum digits of the sequential print
     int32_t CodeKeyAdjust = 0;      // correction to the keystrokes-saved count from macro codes
-    bool IsCalcSheet = false;       // brace sequences are typed as ordinary characters
 
 private:
     // What one TypeText call needs to put the user's clipboard back.
@@ -62,7 +69,8 @@ private:
     };
 
     // --- The walk over the text (KeystrokeOutput.cpp) ---
-    void TypeCharacters(const QString& text, ClipboardUse& clipboard);
+    void TypeRun(const QString& text, int stepsBack, TextKind kind);
+    void TypeCharacters(const QString& text, TextKind kind, ClipboardUse& clipboard);
     // The index after a comment that opens at `brace`.
     static qsizetype SkipComment(const QString& text, qsizetype brace);
     void TypeCharacter(const QString& character, ClipboardUse& clipboard);

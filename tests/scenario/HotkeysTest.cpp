@@ -102,7 +102,7 @@ TEST(Hotkeys, NothingHappensForHotkeysWithNothingToDo) {
     harness.Type(QStringLiteral("abt "));
 
     EXPECT_EQ(harness.EditorText(), QStringLiteral("about "));
-    EXPECT_FALSE(harness.App->Capture().SentenceStart);
+    EXPECT_FALSE(harness.App->Capture().SentenceStart());
 }
 
 TEST(Suspended, AKeyHeldAcrossPassesCountsOnce) {

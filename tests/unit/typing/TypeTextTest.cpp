@@ -63,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(TypingFixture, CalcSheetTypesBraceGroupsButDropsComments) {
-    Output.IsCalcSheet = true;
-    Output.TypeText(u"x{B1}{'note}y"_s);
+    Output.TypeText(u"x{B1}{'note}y"_s, KeystrokeOutput::TextKind::CalcSheet);
     EXPECT_EQ(Target().Text(), u"x{B1}y"_s);
 }
 

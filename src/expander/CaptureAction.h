@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QString>
+
+#include <variant>
+#include <vector>
+
+// What the word capture decides to do in a pass, in the order it is to be done. The capture itself
+// never touches the desktop; WordCapture carries these out.
+namespace CaptureActions {
+
+// Types the text into the application, then presses Left `StepsBack` times in the same run of keys.
+struct Type {
+    QString Text;
+    int StepsBack = 0;
+};
+// Presses Delete `Count` times (erasing text shown after the caret), then asks about Delete once.
+struct EraseAfterCaret {
+    int Count = 0;
+};
+// Sends a key-up of the key, then asks about it once.
+struct ReleaseKey {
+    int Key = 0;
+};
+// Asks about each key once, so that a press the program caused is not taken for the user's.
+struct ForgetPresses {
+    std::vector<int> Keys;
+};
+// Waits, letting window events run.
+struct Wait {
+    double Seconds = 0;
+};
+// Lets window events run.
+struct Yield {};
+
+struct CountKeystroke {};
+// One expansion typed, which saved `Saved` keystrokes before the macro codes' correction.
+struct CountExpansion {
+    int Saved = 0;
+};
+
+struct Caption {
+    QString Text;
+};
+// Empties the main window's display box.
+struct ClearDisplayBox {};
+struct HidePanel {};
+struct ShowPanel {};
+struct PanelLabel {
+    QString Text;
+};
+// The panel label's width in twips, before Caps Lock widens it.
+struct PanelWidth {
+    int Twips = 0;
+};
+
+// Marks the entry that ends at `Position` in the group of `Letter` as activated by use; `Line` is
+// its line for the list of words activated in this run.
+struct ActivateEntry {
+    QChar Letter;
+    qsizetype Position = 0;
+    QString Line;
+};
+// Stores a short form defined in Define Mode (an empty expansion deletes it).
+struct StoreEntry {
+    QString ShortForm;
+    QString Expansion;
+};
+struct SetDefineMode {
+    bool On = false;
+};
+
+// Features of the program that are served in the middle of the capture's pass.
+enum class Feature {
+    CopyHotkeys,        // Ctrl is down: Ctrl + C or Ctrl + X when C or X is down
+    PastePlainHotkey,   // Ctrl + Shift + V when down
+    ClipMenuHotkey,     // Alt + P
+    LookUpInDictionary, // Alt is down: Alt + D when D is down (the word comes from DictionaryWord)
+    HideClipMenu,       // a letter was typed
+    CtrlSpaces,         // Ctrl + quote key or Ctrl + Space at a word end (StartSentence when it typed)
+    WindowCopy,         // F6 while the main window is minimised
+};
+struct Serve {
+    Feature What;
+};
+
+} // namespace CaptureActions
+
+using CaptureAction =
+    std::variant<CaptureActions::Type, CaptureActions::EraseAfterCaret, CaptureActions::ReleaseKey,
+                 CaptureActions::ForgetPresses, CaptureActions::Wait, CaptureActions::Yield,
+                 CaptureActions::CountKeystroke, CaptureActions::CountExpansion, CaptureActions::Caption,
+                 CaptureActions::ClearDisplayBox, CaptureActions::HidePanel, CaptureActions::ShowPanel,
+                 CaptureActions::PanelLabel, CaptureActions::PanelWidth, CaptureActions::ActivateEntry,
+                 CaptureActions::StoreEntry, CaptureActions::SetDefineMode, CaptureActions::Serve>;
+
+using CaptureActionList = std::vector<CaptureAction>;

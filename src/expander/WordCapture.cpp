@@ -1,0 +1,205 @@
+// The word capture's adapter: the engine's decisions carried out on the desktop.
+
+#include "expander/WordCapture.h"
+
+#include "expander/CurrentKeyScan.h"
+#include "expander/ExpansionDisplay.h"
+#include "expander/ShortFormDatabase.h"
+#include "expander/TypingCounters.h"
+
+#include "platform/Platform.h"
+#include "platform/VirtualKeys.h"
+#include "platform/Waits.h"
+#include "typing/KeystrokeOutput.h"
+
+using namespace CaptureActions;
+
+WordCapture::WordCapture(Context context, WordCaptureHooks hooks)
+    : ctx_(std::move(context)), hooks_(std::move(hooks)),
+      engine_(ctx_.Setting, ctx_.Database, ctx_.WindowTitle) {}
+
+void WordCapture::RunPass(const PassKeys& keys) {
+    const CaptureKey key = ScanCurrentKey(keys, ctx_.Desktop, [&] { ServeAccentAndRepeatKeys(keys); });
+    Perform(engine_.Step(key, Surroundings()));
+}
+
+void WordCapture::Reset() {
+    engine_.Reset();
+}
+
+void WordCapture::CaretMoved() {
+    Perform(engine_.CaretMoved(Surroundings()));
+}
+
+void WordCapture::SetPanelWidth(int width) {
+    if (ctx_.CapsLockOn) {
+        width = qRound(1.2 * width);
+    }
+    ctx_.Display.SetPanelWidths(width + 60, width);
+}
+
+WordCaptureEngine::Surroundings WordCapture::Surroundings() const {
+    return {ctx_.CapsLockOn, ctx_.DefineMode, ctx_.Display.MainWindowMinimised()};
+}
+
+void WordCapture::ServeAccentAndRepeatKeys(const PassKeys& keys) {
+    if ((keys.Pressed(Vk::F2) || ctx_.Desktop.GetAsyncKeyState(Vk::Escape) != 0) && hooks_.AccentKeys) {
+        hooks_.AccentKeys();
+    }
+    if (ctx_.Desktop.GetAsyncKeyState(Vk::F8) != 0 && hooks_.RepeatPick) {
+        hooks_.RepeatPick();
+    }
+}
+
+void WordCapture::Perform(const CaptureActionList& actions) {
+    for (const CaptureAction& action : actions) {
+        std::visit([this](const auto& one) { Perform(one); }, action);
+    }
+}
+
+// --- Typing and keys ----------------------------------------------------------------------------
+
+void WordCapture::Perform(const Type& action) {
+    ctx_.Output.TypeText(action.Text, action.StepsBack);
+}
+
+void WordCapture::Perform(const EraseAfterCaret& action) {
+    for (int i = 0; i < action.Count; ++i) {
+        ctx_.Desktop.keybd_event(Vk::Delete, false);
+        ctx_.Desktop.keybd_event(Vk::Delete, true);
+    }
+    ctx_.Desktop.GetAsyncKeyState(Vk::Delete);
+}
+
+void WordCapture::Perform(const ReleaseKey& action) {
+    ctx_.Desktop.keybd_event(action.Key, true);
+    ctx_.Desktop.GetAsyncKeyState(action.Key);
+}
+
+void WordCapture::Perform(const ForgetPresses& action) {
+    for (const int key : action.Keys) {
+        ctx_.Desktop.GetAsyncKeyState(key);
+    }
+}
+
+void WordCapture::Perform(const Wait& action) {
+    WaitSeconds(ctx_.Desktop, action.Seconds);
+}
+
+void WordCapture::Perform(const Yield&) {
+    ctx_.Desktop.ProcessEvents();
+}
+
+bool WordCapture::KeyDown(int virtualKey) {
+    return ctx_.Desktop.GetAsyncKeyState(virtualKey) != 0;
+}
+
+// --- Counts -------------------------------------------------------------------------------------
+
+void WordCapture::Perform(const CountKeystroke&) {
+    ctx_.Counters.CountKeystroke(ctx_.Desktop.Timer());
+}
+
+void WordCapture::Perform(const CountExpansion& action) {
+    ctx_.Counters.ExpansionCount += 1;
+    ctx_.Counters.SavedCount += action.Saved - ctx_.Output.CodeKeyAdjust;
+    ctx_.Output.CodeKeyAdjust = 0;
+}
+
+// --- The display --------------------------------------------------------------------------------
+
+void WordCapture::Perform(const Caption& action) {
+    ctx_.Display.SetMainCaption(action.Text);
+}
+
+void WordCapture::Perform(const ClearDisplayBox&) {
+    ctx_.Display.ShowInDisplay({});
+}
+
+void WordCapture::Perform(const HidePanel&) {
+    ctx_.Display.HidePanel();
+}
+
+void WordCapture::Perform(const ShowPanel&) {
+    ctx_.Display.ShowPanel();
+}
+
+void WordCapture::Perform(const PanelLabel& action) {
+    ctx_.Display.SetPanelLabel(action.Text);
+}
+
+void WordCapture::Perform(const PanelWidth& action) {
+    SetPanelWidth(action.Twips);
+}
+
+// --- The database and Define Mode ---------------------------------------------------------------
+
+void WordCapture::Perform(const ActivateEntry& action) {
+    if (ctx_.Database.MarkActivated(action.Letter, action.Position)) {
+        activatedThisSession_ += action.Line;
+    }
+}
+
+void WordCapture::Perform(const StoreEntry& action) {
+    if (hooks_.StoreShortForm) {
+        hooks_.StoreShortForm(StoreMode::N, {}, action.ShortForm, action.Expansion);
+    }
+    ctx_.Database.DatabaseChanged = true;
+}
+
+void WordCapture::Perform(const SetDefineMode& action) {
+    ctx_.DefineMode = action.On;
+}
+
+// --- Features served in the pass ----------------------------------------------------------------
+
+namespace {
+
+void Call(const std::function<void()>& hook) {
+    if (hook) {
+        hook();
+    }
+}
+
+} // namespace
+
+void WordCapture::Perform(const Serve& action) {
+    switch (action.What) {
+    case Feature::CopyHotkeys:
+        if (KeyDown(Vk::A + ('C' - 'A')) || KeyDown(Vk::A + ('X' - 'A'))) {
+            Call(hooks_.CopyHotkeys);
+        }
+        break;
+    case Feature::PastePlainHotkey:
+        Call(hooks_.PastePlainHotkey);
+        break;
+    case Feature::ClipMenuHotkey:
+        Call(hooks_.ClipMenuHotkey);
+        break;
+    case Feature::LookUpInDictionary:
+        LookUpInDictionary();
+        break;
+    case Feature::HideClipMenu:
+        Call(hooks_.HideClipMenu);
+        break;
+    case Feature::CtrlSpaces:
+        if (hooks_.CtrlSpaces && hooks_.CtrlSpaces()) {
+            engine_.StartSentence();
+        }
+        break;
+    case Feature::WindowCopy:
+        Call(hooks_.WindowCopy);
+        break;
+    }
+}
+
+void WordCapture::LookUpInDictionary() {
+    if (!KeyDown(Vk::A + ('D' - 'A')) || !ctx_.DictionaryAvailable) {
+        return;
+    }
+    const bool panelShowsSomething = ctx_.Display.PanelVisible() && ctx_.Display.PanelLabel() != u" ";
+    const QString word = engine_.DictionaryWord(panelShowsSomething);
+    if (hooks_.LookUpInDictionary) {
+        hooks_.LookUpInDictionary(word);
+    }
+}

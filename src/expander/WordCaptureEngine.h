@@ -1,0 +1,139 @@
+#pragma once
+
+#include "expander/CaptureAction.h"
+#include "expander/CaptureKey.h"
+
+#include <QString>
+
+class ShortFormDatabase;
+struct Settings;
+
+// The word capture's decisions: it watches what the user types, one key per pass of the main loop.
+// Letters build the word, each longer word is looked up as a short form, and the next word-end key
+// types the pending expansion in place of what was typed. Suffix keys, rejection, sentence capitals
+// and Define Mode go with it. It reads the settings and the database and returns what is to be done;
+// it never touches the desktop itself.
+class WordCaptureEngine {
+public:
+    // The program's state around the capture, read at the start of each pass.
+    struct Surroundings {
+        bool CapsLockOn = false;
+        bool DefineMode = false;
+        bool MainWindowMinimised = false;
+    };
+
+    static constexpr int BasePanelWidth = 1935;
+
+    WordCaptureEngine(const Settings& setting, const ShortFormDatabase& database, QString windowTitle);
+
+    // One pass: the key (Code 0 when none is down) and what to do about it.
+    CaptureActionList Step(const CaptureKey& key, const Surroundings& around);
+    // The caret moved where the capture cannot follow (a click, a key such as Home): the word and
+    // its coming expansion are forgotten, and text shown in place stays as it is, since erasing at
+    // a caret the program no longer knows would erase the user's text.
+    CaptureActionList CaretMoved(const Surroundings& around);
+    // The capture starts afresh (after the expander was suspended).
+    void Reset();
+
+    // Alt + D: the word to look up, given whether the display panel shows something.
+    QString DictionaryWord(bool panelShowsSomething);
+    // The spaces of Ctrl + Space or Ctrl + quote key end a sentence.
+    void StartSentence() { SentenceStart = true; }
+    // Text the next word end types before its own character (queued by the editor).
+    void QueueReplacement(const QString& text) { PendingReplacement += text; }
+
+    int CurrentKeyCode() const { return KeyCode; }
+    bool SentenceStarts() const { return SentenceStart; }
+    const QString& Word() const { return TypedWord; }
+    const QString& LastOfferedText() const { return LastOffered; }
+
+private:
+    enum class Stage { None, Character, WordEnd };
+
+    // The pass (WordCaptureEngine.cpp).
+    void Begin(const Surroundings& around);
+    CaptureActionList Finish();
+    Stage Classify(const CaptureKey& key);
+    void TakeSentenceRule(SentenceRule rule);
+    void AddSuffix(SuffixKey suffix);
+    void CapitalAtSentenceStart();
+    bool NewPress() const;
+    template <typename Action> void Do(Action action) { actions_.emplace_back(std::move(action)); }
+    void Forget(std::initializer_list<int> keys);
+    void ReleaseShift();
+    void EraseInPlaceText();
+    void Caption(const QString& text);
+    QString TitleNotLookedUp() const;
+
+    // Keys inside a word (WordCaptureCharacter.cpp).
+    void CharacterStage();
+    void AltKeys();
+    void ProcessCharacter();
+    void DropForF11();
+    void DropInPlaceText();
+    void AddToWord(bool correcting);
+
+    // The coming expansion (WordCaptureExpansion.cpp).
+    void LookUpWord();
+    void NoExpansion();
+    void ClearShownExpansion(const QString& panelLabel);
+    void PrepareExpansion(qsizetype entryEnd, QString remainder);
+    // Takes the leading backspace marks off the remainder, counting them, and the word as shown.
+    QString TakeBackspaceMarks(QString& remainder);
+    bool EntryIsLastOrUnique(qsizetype entryEnd) const;
+    void ShowExpansion(const QString& shownWord, const QString& remainder);
+    void ShowInPlace(const QString& remainder);
+    bool LowerCase() const;
+
+    // Keys that end a word (WordCaptureWordEnd.cpp).
+    void WordEndStage();
+    // False when the key went on to the character stage instead (Shift + Space, Shift + Tab).
+    bool TypeExpansion();
+    void TypePendingText();
+    void ActivateUsedEntry();
+    void EndWord();
+    void ToggleDefineMode();
+    void CancelDefineMode();
+    void HidePanelAfterWord();
+    void ResetPanel();
+
+    const Settings& setting_;
+    const ShortFormDatabase& database_;
+    const QString windowTitle_;
+
+    // The pass under way.
+    CaptureKey key_;
+    Surroundings around_;
+    CaptureActionList actions_;
+
+    // The capture's state, named as the program speaks of it.
+    QString TypedWord;
+    QString KeyText = QStringLiteral(" ");
+    QString PrevKeyText;
+    int KeyCode = 0;
+    int LastKeyCode = 0;
+    short KeyState = 0;
+    bool ShiftDown = false;
+    bool SentenceStart = false;
+    int WordPosition = 0;
+    QChar WordLetter = u'a';
+    bool LookupOn = false;
+    bool ExpansionPending = false;
+    QString PendingText;
+    int RemainderLength = 0;
+    int EraseCount = 0;
+    qsizetype ActivationPos = 0;
+    QString ActivationRemainder;
+    QString ShownExpansion;
+    QString LastOffered;
+    QString PreviousWord;
+    QString LastWordEnd;
+    QString FirstSuffix;
+    bool CapitalAnd = false;
+    bool Rejected = false;
+    QString DefineShortForm;
+    QString NoLonger;
+    int DisplayWidth = 0;
+    int InPlaceCount = 0;
+    QString PendingReplacement;
+};

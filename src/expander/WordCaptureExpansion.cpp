@@ -1,0 +1,158 @@
+// The coming expansion: the typed word looked up, and what is shown of the expansion it finds.
+
+#include "expander/Marks.h"
+#include "expander/ShortFormDatabase.h"
+#include "expander/WordCaptureEngine.h"
+
+#include "settings/Settings.h"
+#include "platform/VirtualKeys.h"
+
+#include <algorithm>
+
+using namespace CaptureActions;
+
+namespace {
+
+constexpr int MaxDisplayWidth = 70;
+const QString BackQuote = QStringLiteral("`");
+const QString NoLongerMark = QStringLiteral(" <");
+const QString DefineModeCaption = QStringLiteral("Define Mode ");
+
+} // namespace
+
+void WordCaptureEngine::LookUpWord() {
+    const ShortFormMatch match = database_.FindShortForm(TypedWord, WordLetter);
+    if (match.Found()) {
+        QString remainder = match.Remainder;
+        if (!match.Marker.isNull()) {
+            remainder += match.Marker;
+        }
+        PrepareExpansion(match.EntryEnd, remainder);
+        return;
+    }
+    ShownExpansion.clear();
+    ClearShownExpansion(QStringLiteral(" "));
+    Caption(around_.DefineMode ? DefineModeCaption : windowTitle_);
+}
+
+void WordCaptureEngine::NoExpansion() {
+    ClearShownExpansion({});
+    Caption(around_.DefineMode ? DefineModeCaption : TitleNotLookedUp());
+}
+
+// Takes a shown expansion off the panel (leaving `panelLabel`) and out of the application.
+void WordCaptureEngine::ClearShownExpansion(const QString& panelLabel) {
+    if (setting_.DisplayPanelMode) {
+        if (setting_.PanelAutoHide) {
+            Do(HidePanel{});
+        } else {
+            Do(PanelLabel{panelLabel});
+        }
+        if (DisplayWidth > 11) {
+            Do(PanelWidth{BasePanelWidth});
+        }
+    }
+    if (setting_.DisplayInPlaceMode) {
+        EraseInPlaceText();
+    }
+}
+
+bool WordCaptureEngine::EntryIsLastOrUnique(qsizetype entryEnd) const {
+    const QString& group = database_.Group(WordLetter);
+    if (entryEnd >= group.size()) {
+        return true;
+    }
+    // The next entry's short form begins after its CR LF.
+    return !QStringView(group).mid(entryEnd + 2).startsWith(TypedWord);
+}
+
+void WordCaptureEngine::PrepareExpansion(qsizetype entryEnd, QString remainder) {
+    RemainderLength = static_cast<int>(remainder.size());
+    NoLonger = entryEnd >= database_.Group(WordLetter).size() ? NoLongerMark : QString();
+    const bool marked = !remainder.isEmpty() && IsMarker(remainder.back());
+    if (marked) {
+        remainder.chop(1);
+        ActivationPos = 0;
+    } else {
+        ActivationRemainder = remainder;
+        ActivationPos = entryEnd;
+    }
+    const int level = setting_.VocabularyLevel;
+    if (level != 9 && TypedWord.size() > level && !marked) {
+        ActivationPos = 0;
+        NoExpansion();
+        return;
+    }
+    ExpansionPending = true;
+    if (CapitalAnd) {
+        if (remainder == QStringLiteral("¡and")) {
+            remainder = QStringLiteral("¡And");
+        }
+        CapitalAnd = false;
+    }
+    const QString shownWord = TakeBackspaceMarks(remainder);
+    if (NoLonger.isEmpty() && EntryIsLastOrUnique(entryEnd)) {
+        NoLonger = NoLongerMark;
+    }
+    if (around_.DefineMode) {
+        Caption(DefineModeCaption);
+    } else {
+        ShowExpansion(shownWord, remainder);
+    }
+    PendingText = QString(EraseCount + 1, QChar(u'\b')) + remainder;
+}
+
+QString WordCaptureEngine::TakeBackspaceMarks(QString& remainder) {
+    QString shownWord = TypedWord;
+    EraseCount = 0;
+    while (remainder.startsWith(BackspaceMark)) {
+        remainder.remove(0, 1);
+        ++EraseCount;
+        shownWord.chop(1);
+    }
+    return shownWord;
+}
+
+void WordCaptureEngine::ShowExpansion(const QString& shownWord, const QString& remainder) {
+    QString shown = shownWord + remainder;
+    LastOffered = shown;
+    shown = ReplaceMarks(shown, BackQuote, BackQuote, MarkMode::Display, LowerCase());
+    ShownExpansion = shown;
+    if (!setting_.LookAhead || around_.MainWindowMinimised) {
+        shown += NoLonger;
+    }
+    DisplayWidth = static_cast<int>(std::min<qsizetype>(shown.size(), MaxDisplayWidth));
+    if (setting_.DisplayInPlaceMode) {
+        ShowInPlace(remainder);
+    }
+    if (setting_.DisplayPanelMode) {
+        Do(PanelWidth{DisplayWidth < 12 ? BasePanelWidth : DisplayWidth * 145 + 340});
+        if (setting_.PanelAutoHide) {
+            Do(HidePanel{});
+            Do(ShowPanel{});
+        }
+    }
+    if (around_.CapsLockOn) {
+        shown = shown.toUpper();
+    }
+    Do(PanelLabel{shown});
+    Caption(QStringLiteral("--> ") + shown);
+}
+
+// The rest of the expansion is typed after the caret, and the caret goes back before it: the shown
+// text and the arrows go out as one run of keys. Only Left is asked about afterwards: the typing has
+// already forgotten each key it pressed, and asking about more keys would also forget the user's keys
+// typed meanwhile.
+void WordCaptureEngine::ShowInPlace(const QString& remainder) {
+    const QString inPlace =
+        ReplaceMarks(remainder, BackQuote, QStringLiteral("\r"), MarkMode::Display, LowerCase());
+    Do(Yield{});
+    ReleaseShift();
+    InPlaceCount = static_cast<int>(inPlace.size());
+    Do(Type{inPlace, InPlaceCount});
+    Forget({Vk::Left});
+}
+
+bool WordCaptureEngine::LowerCase() const {
+    return around_.CapsLockOn || setting_.AllLowerCase;
+}
