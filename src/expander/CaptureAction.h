@@ -9,10 +9,12 @@
 // never touches the desktop; WordCapture carries these out.
 namespace CaptureActions {
 
-// Types the text into the application, then presses Left `StepsBack` times in the same run of keys.
+// Types the text into the application, in one run of keys with the Deletes that erase the
+// `EraseAhead` characters shown after the caret before it and the `StepsBack` Lefts after it.
 struct Type {
     QString Text;
     int StepsBack = 0;
+    int EraseAhead = 0;
 };
 // Presses Delete `Count` times (erasing text shown after the caret), then asks about Delete once.
 struct EraseAfterCaret {

@@ -60,7 +60,7 @@ void WordCapture::Perform(const CaptureActionList& actions) {
 // --- Typing and keys ----------------------------------------------------------------------------
 
 void WordCapture::Perform(const Type& action) {
-    ctx_.Output.TypeText(action.Text, action.StepsBack);
+    ctx_.Output.TypeText(action.Text, {action.EraseAhead, action.StepsBack});
 }
 
 void WordCapture::Perform(const EraseAfterCaret& action) {

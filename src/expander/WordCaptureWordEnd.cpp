@@ -102,16 +102,13 @@ void WordCaptureEngine::TypePendingText() {
         ReleaseShift();
     }
     if (!around_.DefineMode) {
-        // The text shown in place is erased and typed again with the rest rather than stepped over:
-        // stepping over it would take runs of its own, between which a key the user typed meanwhile
-        // would land inside the expansion.
-        Do(EraseAfterCaret{InPlaceCount});
-        InPlaceCount = 0;
         // The backslash key expands without leaving a character of its own.
         const QString wordEnd = KeyText == u"\\" ? QString() : KeyText;
-        // One text for the expansion and the word end: the same keys, sent in one run, so that they
-        // reach the application before the user's next key.
-        Do(Type{PendingText + wordEnd});
+        // The text shown in place is erased and typed again with the rest rather than stepped over,
+        // and the expansion and the word end go with it: one run of keys, which a key the user types
+        // meanwhile cannot split, and which reaches the application before that key.
+        Do(Type{PendingText + wordEnd, 0, InPlaceCount});
+        InPlaceCount = 0;
     }
     Do(CountExpansion{RemainderLength + static_cast<int>(KeyText.size()) - 2 * EraseCount - 2});
     PendingText.clear();

@@ -41,27 +41,25 @@ KeystrokeOutput::KeystrokeOutput(Platform& platform, bool& capsLockOn)
     : platform_(platform), capsLockOn_(capsLockOn) {}
 
 void KeystrokeOutput::TypeText(const QString& text) {
-    TypeRun(text, 0, TextKind::WithCodes);
+    TypeRun(text, {}, TextKind::WithCodes);
 }
 
-void KeystrokeOutput::TypeText(const QString& text, int stepsBack) {
-    TypeRun(text, stepsBack, TextKind::WithCodes);
+void KeystrokeOutput::TypeText(const QString& text, AfterCaret around) {
+    TypeRun(text, around, TextKind::WithCodes);
 }
 
 void KeystrokeOutput::TypeText(const QString& text, TextKind kind) {
-    TypeRun(text, 0, kind);
+    TypeRun(text, {}, kind);
 }
 
-void KeystrokeOutput::TypeRun(const QString& text, int stepsBack, TextKind kind) {
+void KeystrokeOutput::TypeRun(const QString& text, AfterCaret around, TextKind kind) {
     CodeDelay = 0;
     ReleaseShiftKeys();
     ++typingDepth_;
     ClipboardUse clipboard;
+    PressRepeatedly(Vk::Delete, around.EraseAhead);
     TypeCharacters(text, kind, clipboard);
-    for (int i = 0; i < stepsBack; ++i) {
-        KeyDown(Vk::Left);
-        KeyUp(Vk::Left);
-    }
+    PressRepeatedly(Vk::Left, around.StepsBack);
     // The desktop never takes the program's own keys for the user's, so nothing is asked about
     // here: asking would drop a key the user pressed while the text went out.
     platform_.ProcessEvents();
@@ -70,6 +68,13 @@ void KeystrokeOutput::TypeRun(const QString& text, int stepsBack, TextKind kind)
     }
     if (--typingDepth_ == 0) {
         ReleaseKeysLeftDown();
+    }
+}
+
+void KeystrokeOutput::PressRepeatedly(int virtualKey, int count) {
+    for (int i = 0; i < count; ++i) {
+        KeyDown(virtualKey);
+        KeyUp(virtualKey);
     }
 }
 

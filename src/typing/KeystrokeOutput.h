@@ -32,9 +32,15 @@ public:
     // ("{^+}") and does not let up with "-"; the program's keys are asked about so that the keyboard
     // poller does not take them for the user's.
     void TypeText(const QString& text);
-    // The same, then Left `stepsBack` times in the same run of keys: the caret goes back before text
-    // shown after it, and a key the user types meanwhile cannot land between the text and the caret.
-    void TypeText(const QString& text, int stepsBack);
+    // Text shown after the caret, which the user has not typed: what stood there already is erased
+    // first (`EraseAhead` Deletes) and the caret goes back before the new text (`StepsBack` Lefts).
+    struct AfterCaret {
+        int EraseAhead = 0;
+        int StepsBack = 0;
+    };
+    // The same, erasing before and stepping back after the text in the same run of keys: a key the
+    // user types meanwhile cannot land between them.
+    void TypeText(const QString& text, AfterCaret around);
     // The same, reading the text's braces as `kind` says (comments "{'...}" are dropped either way).
     void TypeText(const QString& text, TextKind kind);
     // Pastes the clipboard's text alone with Ctrl+V (a picture or formatting beside it is not
@@ -69,7 +75,8 @@ private:
     };
 
     // --- The walk over the text (KeystrokeOutput.cpp) ---
-    void TypeRun(const QString& text, int stepsBack, TextKind kind);
+    void TypeRun(const QString& text, AfterCaret around, TextKind kind);
+    void PressRepeatedly(int virtualKey, int count);
     void TypeCharacters(const QString& text, TextKind kind, ClipboardUse& clipboard);
     // The index after a comment that opens at `brace`.
     static qsizetype SkipComment(const QString& text, qsizetype brace);

@@ -190,6 +190,8 @@ std::string Transcript(const CaptureActionList& actions) {
     QStringList items;
     for (const CaptureAction& action : actions) {
         if (const auto* type = std::get_if<Type>(&action)) {
+            if (type->EraseAhead > 0)
+                items << QStringLiteral("erase ") + QString::number(type->EraseAhead);
             items << (type->StepsBack == 0 ? QStringLiteral("type ") + Quoted(type->Text)
                                            : QStringLiteral("show ") + Quoted(type->Text) + u'<' +
                                                  QString::number(type->StepsBack));

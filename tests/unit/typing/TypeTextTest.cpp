@@ -62,6 +62,15 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingCase{"SequentialPrint", "", u"{Zp}{Z2}{Zp}"_s, u"000102"_s}),
     [](const ::testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.Name); });
 
+// Text shown after the caret: the old is erased, the new typed, and the caret goes back before it.
+TEST_F(TypingFixture, TextAfterTheCaretReplacesWhatStoodThere) {
+    Target().SetText(u"abcxyz"_s);
+    Target().Select(3, 3);
+    Output.TypeText(u"def"_s, {.EraseAhead = 2, .StepsBack = 3});
+    EXPECT_EQ(Target().Text(), u"abcdefz"_s);
+    EXPECT_EQ(Target().Caret(), 3);
+}
+
 TEST_F(TypingFixture, CalcSheetTypesBraceGroupsButDropsComments) {
     Output.TypeText(u"x{B1}{'note}y"_s, KeystrokeOutput::TextKind::CalcSheet);
     EXPECT_EQ(Target().Text(), u"x{B1}y"_s);
