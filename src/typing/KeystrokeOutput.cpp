@@ -57,8 +57,15 @@ void KeystrokeOutput::TypeRun(const QString& text, AfterCaret around, TextKind k
     ReleaseShiftKeys();
     ++typingDepth_;
     ClipboardUse clipboard;
+    // The typed letters the text replaces go first, behind the caret, then the shown text ahead of
+    // it: a run that begins with Backspace tells the desktop that it replaces what the user typed.
+    qsizetype behind = 0;
+    while (around.EraseAhead > 0 && behind < text.size() && text[behind] == u'\b') {
+        ++behind;
+    }
+    TypeCharacters(text.left(behind), kind, clipboard);
     PressRepeatedly(Vk::Delete, around.EraseAhead);
-    TypeCharacters(text, kind, clipboard);
+    TypeCharacters(text.mid(behind), kind, clipboard);
     PressRepeatedly(Vk::Left, around.StepsBack);
     // The desktop never takes the program's own keys for the user's, so nothing is asked about
     // here: asking would drop a key the user pressed while the text went out.

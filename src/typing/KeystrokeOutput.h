@@ -33,7 +33,8 @@ public:
     // poller does not take them for the user's.
     void TypeText(const QString& text);
     // Text shown after the caret, which the user has not typed: what stood there already is erased
-    // first (`EraseAhead` Deletes) and the caret goes back before the new text (`StepsBack` Lefts).
+    // (`EraseAhead` Deletes, after the Backspaces the text begins with) and the caret goes back
+    // before the new text (`StepsBack` Lefts).
     struct AfterCaret {
         int EraseAhead = 0;
         int StepsBack = 0;
