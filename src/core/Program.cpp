@@ -7,8 +7,10 @@
 #include "core/CalcCommands.h"
 #include "core/CalcMenuEvents.h"
 #include "core/ClipHandlers.h"
+#include "core/DictionaryLookUp.h"
 #include "core/HoldMenu.h"
 #include "core/HoldSwitches.h"
+#include "core/Hotkeys.h"
 #include "core/MainLoop.h"
 #include "core/MainWindowClipView.h"
 #include "core/ProgramDisplay.h"
@@ -32,7 +34,8 @@ const QString DictionaryFileName = QStringLiteral("DAZora.txt");
 } // namespace
 
 Program::Program(Platform& platform, QString folderPath, QString commandLine)
-    : platform_(platform), folder_(std::move(folderPath)), commandLine_(std::move(commandLine)) {}
+    : platform_(platform), folder_(std::move(folderPath)), commandLine_(std::move(commandLine)),
+      target_(platform) {}
 
 Program::~Program() = default;
 
@@ -61,16 +64,8 @@ bool Program::Start() {
     ExpanderRunning = Setting.ExpanderEnabled;
     ApplySettingsToWindows();
     // Registered after the box took its start state: the command line may differ from the box.
-    RegisterClipHandlers(*this);
-
-    mainWindow_->show();
-    mainWindowOpen_ = true;
-    OwnWindows.push_back(platform_.HandleOfWindow(*mainWindow_));
-    panel_->ShowPanel();
-    OwnWindows.push_back(platform_.HandleOfWindow(*panel_));
-    if (Setting.PanelAutoHide || !Setting.DisplayPanelMode) {
-        panel_->HidePanel();
-    }
+    RegisterClipControls();
+    ShowWindows();
 
     ConvertIfOld();
     LoadClips(folder_, Clips);
@@ -85,10 +80,49 @@ bool Program::Start() {
     return true;
 }
 
+void Program::ShowWindows() {
+    mainWindow_->show();
+    mainWindowOpen_ = true;
+    target_.AddOwnWindow(platform_.HandleOfWindow(*mainWindow_));
+    panel_->ShowPanel();
+    target_.AddOwnWindow(platform_.HandleOfWindow(*panel_));
+    if (Setting.PanelAutoHide || !Setting.DisplayPanelMode) {
+        panel_->HidePanel();
+    }
+}
+
 void Program::CreateWindowsAndSubsystems() {
+    CreateMainWindowAndHoldMenu();
+    display_ = std::make_unique<ProgramDisplay>(*mainWindow_, *panel_);
+    output_ = std::make_unique<KeystrokeOutput>(platform_, CapsLockOn);
+    output_->BringTargetToFront = [this] { target_.BringToFront(); };
+    RegisterCalcMenuEvents(mainWindow_->Events(), {platform_, *output_, folder_});
+    CreateClipSubsystem();
+    CreateHotkeysAndCommands();
+
+    WordCaptureHooks hooks;
+    hooks.CopyHotkeys = [this] { hotkeys_->CopyHotkeys(false); };
+    hooks.PastePlainHotkey = [this] { hotkeys_->PastePlainHotkey(true); };
+    hooks.ClipMenuHotkey = [this] { hotkeys_->ToggleClipMenu(); };
+    hooks.AccentKeys = [this] { hotkeys_->AccentKeys(); };
+    hooks.RepeatPick = [this] { hotkeys_->RepeatPick(); };
+    hooks.HideClipMenu = [this] { clipMenu_->HideClipMenu(); };
+    hooks.LookUpInDictionary = [this](const QString& word) { dictionaryLookUp_->LookUpInDictionary(word); };
+    hooks.StoreShortForm = [this](StoreMode mode, const QString& expected, const QString& shortForm,
+                                  const QString& expansion) {
+        return StoreShortForm(mode, expected, shortForm, expansion);
+    };
+    capture_ = std::make_unique<WordCapture>(
+        WordCapture::Context{platform_, *output_, Database, Setting, *display_, Counters, CapsLockOn,
+                             DefineMode, Dictionary.DictionaryAvailable, WindowTitle},
+        std::move(hooks));
+    CreateMainLoop();
+}
+
+void Program::CreateMainWindowAndHoldMenu() {
     mainWindow_ = std::make_unique<frmZarozuv>(platform_);
-    mainWindow_->Events().Handle(QStringLiteral("Form_Unload"), [this](int) { Form_Unload(); });
-    mainWindow_->Events().Handle(QStringLiteral("mnuOptions_Click"), [this](int) {
+    mainWindow_->Events().Handle(MainWindowEvent::Form_Unload, [this](int) { Form_Unload(); });
+    mainWindow_->Events().Handle(MainWindowEvent::mnuOptions_Click, [this](int) {
         ShowHoldMenuState(*mainWindow_, {Setting, PickList5Password});
     });
     panel_ = std::make_unique<frmPFDisp>(platform_, Setting);
@@ -109,35 +143,11 @@ void Program::CreateWindowsAndSubsystems() {
                           {},
                           {}});
     holdSwitches_->RegisterHandlers(mainWindow_->Events());
-    RegisterCalcMenuEvents(*this);
-    display_ = std::make_unique<ProgramDisplay>(*mainWindow_, *panel_);
-    output_ = std::make_unique<KeystrokeOutput>(platform_, CapsLockOn);
-    loop_ = std::make_unique<MainLoop>(*this);
-    output_->BringTargetToFront = [this] { loop_->BringTargetToFront(); };
-    CreateClipSubsystem();
-    calcCommands_ = std::make_unique<CalcCommands>(*this);
-
-    WordCaptureHooks hooks;
-    hooks.CopyHotkeys = [this] { loop_->CopyHotkeys(false); };
-    hooks.PastePlainHotkey = [this] { loop_->PastePlainHotkey(true); };
-    hooks.ClipMenuHotkey = [this] { loop_->ToggleClipMenu(); };
-    hooks.AccentKeys = [this] { loop_->AccentKeys(); };
-    hooks.RepeatPick = [this] { loop_->RepeatPick(); };
-    hooks.HideClipMenu = [this] { clipMenu_->HideClipMenu(); };
-    hooks.LookUpInDictionary = [this](const QString& word) { loop_->LookUpInDictionary(word); };
-    hooks.StoreShortForm = [this](StoreMode mode, const QString& expected, const QString& shortForm,
-                                  const QString& expansion) {
-        return StoreShortForm(mode, expected, shortForm, expansion);
-    };
-    capture_ = std::make_unique<WordCapture>(
-        WordCapture::Context{platform_, *output_, Database, Setting, *display_, Counters, CapsLockOn,
-                             DefineMode, Dictionary.DictionaryAvailable, WindowTitle},
-        std::move(hooks));
 }
 
 void Program::CreateClipSubsystem() {
     clipView_ = std::make_unique<MainWindowClipView>(*mainWindow_);
-    auto bringTarget = [this] { loop_->BringTargetToFront(); };
+    auto bringTarget = [this] { target_.BringToFront(); };
     auto clipsChanged = [this] { ClipsChanged(); };
     clipMenu_ = std::make_unique<ClipMenu>(ClipMenu::Context{.Desktop = platform_,
                                                              .Output = *output_,
@@ -157,6 +167,49 @@ void Program::CreateClipSubsystem() {
                                                                       .Setting = Setting,
                                                                       .BringTargetToFront = bringTarget,
                                                                       .ClipsChanged = clipsChanged});
+}
+
+void Program::CreateHotkeysAndCommands() {
+    auto bringTarget = [this] { target_.BringToFront(); };
+    hotkeys_ = std::make_unique<Hotkeys>(Hotkeys::Context{.Desktop = platform_,
+                                                          .Output = *output_,
+                                                          .ClipsCapture = *clipCapture_,
+                                                          .ClipsMenu = *clipMenu_,
+                                                          .BringTargetToFront = bringTarget});
+    dictionaryLookUp_ = std::make_unique<DictionaryLookUp>(
+        DictionaryLookUp::Context{.Desktop = platform_, .Output = *output_, .Dictionary = Dictionary});
+    calcCommands_ = std::make_unique<CalcCommands>(CalcCommands::Context{.Desktop = platform_,
+                                                                         .Output = *output_,
+                                                                         .MainWindow = *mainWindow_,
+                                                                         .ClipsCapture = *clipCapture_,
+                                                                         .ClipsMenu = *clipMenu_,
+                                                                         .Setting = Setting,
+                                                                         .SettingsChanged = SettingsChanged,
+                                                                         .DatabaseChanged = Database.DatabaseChanged,
+                                                                         .BringTargetToFront = bringTarget});
+}
+
+void Program::CreateMainLoop() {
+    loop_ = std::make_unique<MainLoop>(MainLoop::Context{.Desktop = platform_,
+                                                         .Setting = Setting,
+                                                         .ExpanderRunning = ExpanderRunning,
+                                                         .CapsLockOn = CapsLockOn,
+                                                         .WindowOpen = mainWindowOpen_,
+                                                         .Counters = Counters,
+                                                         .Capture = *capture_,
+                                                         .Display = *display_,
+                                                         .Target = target_,
+                                                         .Keys = *hotkeys_,
+                                                         .WindowTitle = WindowTitle});
+}
+
+void Program::RegisterClipControls() {
+    RegisterClipHandlers({.MainWindow = *mainWindow_,
+                          .Capture = *clipCapture_,
+                          .Menu = *clipMenu_,
+                          .Output = *output_,
+                          .Setting = Setting,
+                          .BringTargetToFront = [this] { target_.BringToFront(); }});
 }
 
 void Program::ClipsChanged() {
@@ -223,7 +276,7 @@ void Program::RestoreMainWindow() {
 void Program::Form_Unload() {
     mainWindowOpen_ = false;
     panel_->hide();
-    std::erase(OwnWindows, platform_.HandleOfWindow(*mainWindow_));
+    target_.RemoveOwnWindow(platform_.HandleOfWindow(*mainWindow_));
     if (!SaveClips(folder_, Clips)) {
         platform_.MsgBox(QStringLiteral("Your clips could not be saved to %1:\n%2")
                              .arg(folder_.FilePath(ClipFile::FileName), folder_.LastError()),
