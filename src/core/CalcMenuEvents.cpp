@@ -4,7 +4,6 @@
 #include "core/MainMenuTable.h"
 #include "core/MainWindowEvents.h"
 
-
 namespace {
 
 // The text or file name the menu table gives the item `index` of the control array that raises
@@ -21,7 +20,8 @@ QString ItemData(MainWindowEvent arrayEvent, int index) {
 } // namespace
 
 void RegisterCalcMenuEvents(MainWindowEvents& events, const CalcMenuContext& context) {
-    for (const MainWindowEvent event : {MainWindowEvent::ConstantItem_Click, MainWindowEvent::FormulaItem_Click}) {
+    for (const MainWindowEvent event :
+         {MainWindowEvent::ConstantItem_Click, MainWindowEvent::FormulaItem_Click}) {
         events.Handle(event, [context, event](int index) {
             const QString text = ItemData(event, index);
             if (!text.isEmpty()) {

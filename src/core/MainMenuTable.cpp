@@ -6,22 +6,22 @@ namespace {
 
 using M = MainMenuItems;
 
-// The event an item raises when chosen; an inert item raises none. A name without a Click event does
-// not compile: the table is a constant.
-constexpr std::optional<MainWindowEvent> EventOf(const char* name, unsigned flags) {
-    if ((flags & Inert) != 0) {
-        return std::nullopt;
+// The row with the event it raises: a menu as it opens, an item when chosen, none for an inert item.
+// A name without a Click event does not compile: the table is a constant.
+constexpr MenuRow WithEvent(MenuRow row) {
+    if ((row.Flags & Inert) == 0) {
+        row.Event = ClickOf(row.Name);
     }
-    return ClickOf(name);
+    return row;
 }
 
 constexpr MenuRow Menu(int depth, QMenu* M::*member, const char* name, const char* caption) {
-    return {depth, MenuRowKind::Menu, name, caption, "", NoFlags, -1, "", member, nullptr, ClickOf(name)};
+    return WithEvent({depth, MenuRowKind::Menu, name, caption, "", NoFlags, -1, "", member, nullptr});
 }
 
 constexpr MenuRow Item(int depth, QAction* M::*member, const char* name, const char* caption,
                        const char* shortcut = "", unsigned flags = NoFlags) {
-    return {depth, MenuRowKind::Item, name, caption, shortcut, flags, -1, "", nullptr, member, EventOf(name, flags)};
+    return WithEvent({depth, MenuRowKind::Item, name, caption, shortcut, flags, -1, "", nullptr, member});
 }
 
 constexpr MenuRow Switch(int depth, QAction* M::*member, const char* name, const char* caption,
@@ -31,13 +31,13 @@ constexpr MenuRow Switch(int depth, QAction* M::*member, const char* name, const
 
 // An item the program names only by its object name.
 constexpr MenuRow Unnamed(int depth, const char* name, const char* caption, unsigned flags = NoFlags) {
-    return {depth, MenuRowKind::Item, name, caption, "", flags, -1, "", nullptr, nullptr, EventOf(name, flags)};
+    return WithEvent({depth, MenuRowKind::Item, name, caption, "", flags, -1, "", nullptr, nullptr});
 }
 
 // An item of a control array: all share one event, told apart by their index.
 constexpr MenuRow Indexed(int depth, const char* name, int index, const char* caption, const char* data = "",
                           unsigned flags = NoFlags) {
-    return {depth, MenuRowKind::Item, name, caption, "", flags, index, data, nullptr, nullptr, EventOf(name, flags)};
+    return WithEvent({depth, MenuRowKind::Item, name, caption, "", flags, index, data, nullptr, nullptr});
 }
 
 constexpr MenuRow Line(int depth) {

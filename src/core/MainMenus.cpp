@@ -29,13 +29,15 @@ void SetUpItem(QAction& item, const MenuRow& row, const MainWindowEvents& events
         item.setEnabled(false); // inert
         return;
     }
-    QObject::connect(&item, &QAction::triggered, &item,
-                     [&events, event = *row.Event, index = row.Index] { events.Raise(event, index < 0 ? 0 : index); });
+    QObject::connect(&item, &QAction::triggered, &item, [&events, event = *row.Event, index = row.Index] {
+        events.Raise(event, index < 0 ? 0 : index);
+    });
 }
 
 void SetUpMenu(QMenu& menu, const MenuRow& row, const MainWindowEvents& events) {
     menu.setObjectName(ObjectName(row));
-    QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&events, event = *row.Event] { events.Raise(event); });
+    QObject::connect(&menu, &QMenu::aboutToShow, &menu,
+                     [&events, event = *row.Event] { events.Raise(event); });
 }
 
 // Where the rows of each depth go while the table is read: the menu bar, then the last menu opened

@@ -12,6 +12,7 @@
 // place the names are written; the enumeration and the names below are made from it, so that a
 // handler put on, or raised for, a misspelt event does not compile. A menu raises its Click event as
 // it opens; a menu item of a control array raises its array's event with its index.
+// clang-format off
 #define ZADEDUZA_MAIN_WINDOW_EVENTS(X)                                                                    \
     /* The form */                                                                                       \
     X(Form_Resize) X(Form_Unload)                                                                        \
@@ -41,6 +42,7 @@
     /* The menu bar's items, and Help */                                                                 \
     X(mnuPick_Click) X(mnuSymbols_Click) X(mnuHelp_Click) X(mnuHowToUse_Click)                          \
     X(mnuAboutDezidez_Click) X(mnuMode_Click)
+// clang-format on
 
 enum class MainWindowEvent {
 #define ZADEDUZA_EVENT_ENUMERATOR(name) name,

@@ -16,8 +16,6 @@
 #include "core/ProgramDisplay.h"
 #include "core/frmZarozuv.h"
 #include "expander/AccessCode.h"
-#include "expander/DatabaseFile.h"
-#include "expander/OldEntryConversion.h"
 #include "expander/WordCapture.h"
 #include "expander/frmPFDisp.h"
 #include "expander/frmPassword.h"
@@ -35,7 +33,14 @@ const QString DictionaryFileName = QStringLiteral("DAZora.txt");
 
 Program::Program(Platform& platform, QString folderPath, QString commandLine)
     : platform_(platform), folder_(std::move(folderPath)), commandLine_(std::move(commandLine)),
-      target_(platform) {}
+      target_(platform), databaseKeeper_({.Desktop = platform,
+                                          .Folder = folder_,
+                                          .Database = Database,
+                                          .Setting = Setting,
+                                          .SettingsChanged = SettingsChanged,
+                                          .ExpanderRunning = ExpanderRunning,
+                                          .DefineMode = DefineMode,
+                                          .WindowTitle = WindowTitle}) {}
 
 Program::~Program() = default;
 
@@ -56,7 +61,7 @@ bool Program::Start() {
     Dictionary =
         DictionaryConfig::Parse(dictionaryText, [this](const QString& path) { return folder_.Exists(path); });
 
-    if (!LoadDatabaseFile()) {
+    if (!databaseKeeper_.Load()) {
         return false;
     }
     const ScreenTwips screen{platform_.ScreenWidthTwips(), platform_.ScreenHeightTwips()};
@@ -67,11 +72,11 @@ bool Program::Start() {
     RegisterClipControls();
     ShowWindows();
 
-    ConvertIfOld();
+    databaseKeeper_.ConvertIfOld();
     LoadClips(folder_, Clips);
 
     ArrangeMainWindow(*mainWindow_, Setting, ExpanderRunning);
-    startState_ = {Setting.CopyCtrlCToClips, ExpanderRunning, Setting.UseCalcSheet};
+    databaseKeeper_.RememberStartState();
 
     KeyMemory::ClearKeyMemory(platform_);
     const short capsLock = platform_.GetKeyState(Vk::Capital);
@@ -127,21 +132,21 @@ void Program::CreateMainWindowAndHoldMenu() {
     });
     panel_ = std::make_unique<frmPFDisp>(platform_, Setting);
     password_ = std::make_unique<frmPassword>(platform_);
-    holdSwitches_ = std::make_unique<HoldSwitches>(
-        HoldSwitchContext{Setting,
-                          ExpanderRunning,
-                          SettingsChanged,
-                          PickList5Password,
-                          *mainWindow_,
-                          *panel_,
-                          platform_,
-                          [this] { return AskAccessCode(); },
-                          [this](bool rebuildSettings) { return SaveDatabase(rebuildSettings); },
-                          [this] { KeyMemory::ClearKeyMemory(platform_); },
-                          {},
-                          {},
-                          {},
-                          {}});
+    holdSwitches_ = std::make_unique<HoldSwitches>(HoldSwitchContext{
+        Setting,
+        ExpanderRunning,
+        SettingsChanged,
+        PickList5Password,
+        *mainWindow_,
+        *panel_,
+        platform_,
+        [this] { return AskAccessCode(); },
+        [this](bool rebuildSettings) { return databaseKeeper_.SaveDatabase(rebuildSettings); },
+        [this] { KeyMemory::ClearKeyMemory(platform_); },
+        {},
+        {},
+        {},
+        {}});
     holdSwitches_->RegisterHandlers(mainWindow_->Events());
 }
 
@@ -178,15 +183,16 @@ void Program::CreateHotkeysAndCommands() {
                                                           .BringTargetToFront = bringTarget});
     dictionaryLookUp_ = std::make_unique<DictionaryLookUp>(
         DictionaryLookUp::Context{.Desktop = platform_, .Output = *output_, .Dictionary = Dictionary});
-    calcCommands_ = std::make_unique<CalcCommands>(CalcCommands::Context{.Desktop = platform_,
-                                                                         .Output = *output_,
-                                                                         .MainWindow = *mainWindow_,
-                                                                         .ClipsCapture = *clipCapture_,
-                                                                         .ClipsMenu = *clipMenu_,
-                                                                         .Setting = Setting,
-                                                                         .SettingsChanged = SettingsChanged,
-                                                                         .DatabaseChanged = Database.DatabaseChanged,
-                                                                         .BringTargetToFront = bringTarget});
+    calcCommands_ =
+        std::make_unique<CalcCommands>(CalcCommands::Context{.Desktop = platform_,
+                                                             .Output = *output_,
+                                                             .MainWindow = *mainWindow_,
+                                                             .ClipsCapture = *clipCapture_,
+                                                             .ClipsMenu = *clipMenu_,
+                                                             .Setting = Setting,
+                                                             .SettingsChanged = SettingsChanged,
+                                                             .DatabaseChanged = Database.DatabaseChanged,
+                                                             .BringTargetToFront = bringTarget});
 }
 
 void Program::CreateMainLoop() {
@@ -216,24 +222,6 @@ void Program::ClipsChanged() {
     SaveClips(folder_, Clips);
 }
 
-bool Program::LoadDatabaseFile() {
-    const DatabaseFileOutcome outcome = LoadDatabase(folder_, Database);
-    if (!outcome.Ok) {
-        ShowDatabaseError(outcome.Error);
-    }
-    return outcome.Ok;
-}
-
-void Program::ShowDatabaseError(const QString& problem) {
-    platform_.MsgBox(
-        QStringLiteral("Zadeduza cannot start: its short-form database %1 is not usable.\n\n%2\n\n"
-                       "The file has been left as it is. Put back a good copy (or remove the "
-                       "folder's files to start again from the shipped database) and start "
-                       "Zadeduza again.")
-            .arg(folder_.FilePath(DatabaseFileName), problem),
-        MsgButtons::Ok, MsgIcon::Critical, WindowTitle);
-}
-
 void Program::ApplySettingsToWindows() {
     mainWindow_->SetMainFontSize(Setting.MainFontSize);
     panel_->SetColour(Setting.PanelColour);
@@ -241,16 +229,6 @@ void Program::ApplySettingsToWindows() {
     mainWindow_->SetDisplayColour(Setting.MainColour);
     mainWindow_->chkIncWinClip->setChecked(Setting.CopyCtrlCToClipsBox);
     mainWindow_->SetRectangleTwips(Setting.MainTop, Setting.MainLeft, Setting.MainHeight, Setting.MainWidth);
-}
-
-void Program::ConvertIfOld() {
-    if (Database.SettingsLine.contains(EndMarker)) {
-        return;
-    }
-    ConvertOldEntries(Database);
-    // When the file cannot be written now, the converted entries stay in memory and are saved at
-    // exit with everything else.
-    SaveDatabase(true);
 }
 
 bool Program::RunPass() {
@@ -282,66 +260,14 @@ void Program::Form_Unload() {
                              .arg(folder_.FilePath(ClipFile::FileName), folder_.LastError()),
                          MsgButtons::Ok, MsgIcon::Exclamation, WindowTitle);
     }
-    OfferSaveOnExit();
+    databaseKeeper_.OfferSaveOnExit();
 }
 
 StoreOutcome Program::StoreShortForm(StoreMode mode, const QString& expected, const QString& shortForm,
                                      const QString& expansion) {
-    StoreOutcome outcome = UpdateShortForm(Database, mode, expected, shortForm, expansion);
-    if (!outcome.Message.isEmpty()) {
-        if (DefineMode) {
-            platform_.Beep();
-        } else {
-            platform_.MsgBox(outcome.Message, MsgButtons::Ok, MsgIcon::Information, WindowTitle);
-        }
-    }
-    if (mode == StoreMode::N) {
-        KeyMemory::ClearKeyMemory(platform_);
-    }
-    return outcome;
+    return databaseKeeper_.StoreShortForm(mode, expected, shortForm, expansion);
 }
 
 bool Program::AskAccessCode() {
     return password_->AskAccessCode(AccessCode::CodeOf(Setting.AccessNumber), *mainWindow_);
-}
-
-void Program::OfferSaveOnExit() {
-    if (Setting.ProtectedMode) {
-        return;
-    }
-    bool rebuildSettings = false;
-    const StartState now{Setting.CopyCtrlCToClips, ExpanderRunning, Setting.UseCalcSheet};
-    if (now.CopyCtrlCToClips != startState_.CopyCtrlCToClips ||
-        now.ExpanderRunning != startState_.ExpanderRunning || now.UseCalcSheet != startState_.UseCalcSheet ||
-        SettingsChanged) {
-        rebuildSettings =
-            platform_.MsgBox(QStringLiteral("Save changes to settings made during this session?"),
-                             MsgButtons::YesNo, MsgIcon::Question,
-                             WindowTitle + QStringLiteral(": Save Changes?"), true) == MsgAnswer::Yes;
-    }
-    if (Database.DatabaseChanged || rebuildSettings) {
-        SaveDatabase(rebuildSettings);
-    }
-}
-
-bool Program::SaveDatabase(bool rebuildSettings) {
-    const QString settingsLine = rebuildSettings && !Setting.PositionFromCommandLine
-                                     ? BuildSettingsLine(Setting)
-                                     : Database.SettingsLine;
-    DatabaseFileOutcome outcome;
-    while (!(outcome = ::SaveDatabase(Database, settingsLine, folder_)).Ok) {
-        const MsgAnswer answer = platform_.MsgBox(
-            QStringLiteral("Your short forms and settings could not be saved to %1:\n%2\n\n"
-                           "Free some space or fix the folder, then choose Yes to try again. "
-                           "No leaves the file as it was before this session's changes.")
-                .arg(folder_.FilePath(DatabaseFileName), outcome.Error),
-            MsgButtons::YesNo, MsgIcon::Critical, WindowTitle, true);
-        if (answer != MsgAnswer::Yes) {
-            return false;
-        }
-    }
-    if (rebuildSettings) {
-        SettingsChanged = false;
-    }
-    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clips/ClipStore.h"
+#include "core/DatabaseKeeper.h"
 #include "core/TargetWindowTracker.h"
 #include "expander/ShortFormDatabase.h"
 #include "expander/ShortFormStore.h"
@@ -60,13 +61,6 @@ private:
     // The scenario tests' view of the program: its parts and values, to drive and inspect them.
     friend class ProgramProbe;
 
-    // The values that the question at exit compares with their state right after start-up.
-    struct StartState {
-        bool CopyCtrlCToClips = false;
-        bool ExpanderRunning = false;
-        bool UseCalcSheet = false;
-    };
-
     void CreateWindowsAndSubsystems();
     void CreateMainWindowAndHoldMenu();
     void CreateClipSubsystem();
@@ -74,24 +68,15 @@ private:
     void CreateMainLoop();
     void RegisterClipControls();
     void ShowWindows();
-    bool LoadDatabaseFile();
     void ApplySettingsToWindows();
-    void ConvertIfOld();
-    void ShowDatabaseError(const QString& problem);
 
     // Closing the main window: remember what must be remembered and offer to save.
     void Form_Unload();
-    // Stores, replaces or deletes a short form (an empty expansion deletes). A refusal is shown in
-    // an information box, or as a beep in Define Mode; mode "N" then forgets the keys pressed meanwhile.
+    // Stores, replaces or deletes a short form: see DatabaseKeeper::StoreShortForm.
     StoreOutcome StoreShortForm(StoreMode mode, const QString& expected, const QString& shortForm,
                                 const QString& expansion);
     // Asks for the owner's access code; true when it was typed.
     bool AskAccessCode();
-    // Asks about and performs the saving at exit.
-    void OfferSaveOnExit();
-    // Writes the database (and the settings line when rebuildSettings is set) to the program
-    // folder; a failed write is reported and may be retried. True when written.
-    bool SaveDatabase(bool rebuildSettings);
     // The clip store changed: the clip file is written at once, so that no clip is lost to a crash.
     void ClipsChanged();
 
@@ -113,6 +98,7 @@ private:
     ProgramFolder folder_;
     QString commandLine_;
     TargetWindowTracker target_;
+    DatabaseKeeper databaseKeeper_;
     std::unique_ptr<frmZarozuv> mainWindow_;
     std::unique_ptr<frmPFDisp> panel_;
     std::unique_ptr<frmPassword> password_;
@@ -127,6 +113,5 @@ private:
     std::unique_ptr<Hotkeys> hotkeys_;
     std::unique_ptr<DictionaryLookUp> dictionaryLookUp_;
     std::unique_ptr<CalcCommands> calcCommands_;
-    StartState startState_;
     bool mainWindowOpen_ = false;
 };

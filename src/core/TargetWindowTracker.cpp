@@ -15,7 +15,8 @@ void TargetWindowTracker::RemoveOwnWindow(WindowHandle window) {
 void TargetWindowTracker::Track() {
     const WindowHandle foreground = platform_.GetForegroundWindow();
     // No focus at all (a window just closed) keeps the last target.
-    if (foreground != 0 && std::find(ownWindows_.begin(), ownWindows_.end(), foreground) == ownWindows_.end()) {
+    if (foreground != 0 &&
+        std::find(ownWindows_.begin(), ownWindows_.end(), foreground) == ownWindows_.end()) {
         targetWindow_ = foreground;
     }
 }
