@@ -57,10 +57,7 @@ bool Program::Start() {
 
     CreateWindowsAndSubsystems();
 
-    const QString dictionaryText = folder_.ReadProgramFile(DictionaryFileName);
-    Dictionary =
-        DictionaryConfig::Parse(dictionaryText, [this](const QString& path) { return folder_.Exists(path); });
-
+    ReadDictionaryConfig();
     if (!databaseKeeper_.Load()) {
         return false;
     }
@@ -78,11 +75,22 @@ bool Program::Start() {
     ArrangeMainWindow(*mainWindow_, Setting, ExpanderRunning);
     databaseKeeper_.RememberStartState();
 
+    TakeKeyboardState();
+    return true;
+}
+
+void Program::ReadDictionaryConfig() {
+    const QString dictionaryText = folder_.ReadProgramFile(DictionaryFileName);
+    Dictionary =
+        DictionaryConfig::Parse(dictionaryText, [this](const QString& path) { return folder_.Exists(path); });
+}
+
+// The keys pressed before the start are forgotten, and Caps Lock's state is taken as it is.
+void Program::TakeKeyboardState() {
     KeyMemory::ClearKeyMemory(platform_);
     const short capsLock = platform_.GetKeyState(Vk::Capital);
     CapsLockOn = capsLock == 1 || capsLock == -127;
     KeyMemory::ClearKeyMemoryAll(platform_);
-    return true;
 }
 
 void Program::ShowWindows() {

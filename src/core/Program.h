@@ -68,7 +68,9 @@ private:
     void CreateMainLoop();
     void RegisterClipControls();
     void ShowWindows();
+    void ReadDictionaryConfig();
     void ApplySettingsToWindows();
+    void TakeKeyboardState();
 
     // Closing the main window: remember what must be remembered and offer to save.
     void Form_Unload();
