@@ -14,7 +14,8 @@
    header a source includes belongs to one library's source list. The tests, benchmarks and fuzz
    targets link, directly or through a PUBLIC link, every library whose headers they include.
 3. Program.h. Only the files in PROGRAM_H_INCLUDERS include core/Program.h; the other subsystems get
-   narrow contexts instead. Reported as a warning; --strict makes it an error.
+   narrow contexts instead. Reported as a warning; --strict (the mode scripts/test.sh runs) makes it
+   an error.
 
 Exits with 1 when a check fails, printing one line per violation.
 """

@@ -4,26 +4,28 @@
 #include "calcsheet/KeystrokeCalcHost.h"
 #include "clips/ClipCapture.h"
 #include "clips/ClipMenu.h"
-#include "core/MainLoop.h"
-#include "core/Program.h"
 #include "core/frmZarozuv.h"
+#include "platform/Platform.h"
 #include "platform/TextCodec.h"
+#include "settings/Settings.h"
 #include "typing/KeystrokeOutput.h"
 
 #include <QDateTime>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-CalcCommands::CalcCommands(Program& program) : program_(program) {
+#include <utility>
+
+CalcCommands::CalcCommands(Context context) : context_(std::move(context)) {
     DisplayMode.CalculateCommandsEnabled = [this](bool enabled) {
-        program_.MainWindow().cmdCCPaste->setEnabled(enabled);
-        program_.MainWindow().cmdSelectCalc->setEnabled(enabled);
+        context_.MainWindow.cmdCCPaste->setEnabled(enabled);
+        context_.MainWindow.cmdSelectCalc->setEnabled(enabled);
     };
-    MainWindowEvents& events = program_.MainWindow().Events();
-    events.Handle(QStringLiteral("cmdCCPaste_Click"), [this](int) { cmdCCPaste_Click(); });
-    events.Handle(QStringLiteral("cmdDisplay_Click"), [this](int) { cmdDisplay_Click(); });
-    events.Handle(QStringLiteral("cmdSelectCalc_Click"), [this](int) { cmdSelectCalc_Click(); });
-    events.Handle(QStringLiteral("cmdSelectDisp_Click"), [this](int) { cmdSelectDisp_Click(); });
+    MainWindowEvents& events = context_.MainWindow.Events();
+    events.Handle(MainWindowEvent::cmdCCPaste_Click, [this](int) { cmdCCPaste_Click(); });
+    events.Handle(MainWindowEvent::cmdDisplay_Click, [this](int) { cmdDisplay_Click(); });
+    events.Handle(MainWindowEvent::cmdSelectCalc_Click, [this](int) { cmdSelectCalc_Click(); });
+    events.Handle(MainWindowEvent::cmdSelectDisp_Click, [this](int) { cmdSelectDisp_Click(); });
 }
 
 void CalcCommands::cmdCCPaste_Click() {
@@ -49,9 +51,9 @@ void CalcCommands::cmdSelectDisp_Click() {
 }
 
 void CalcCommands::Prepare() {
-    program_.Output().CapsLockOff();
-    program_.ClipsMenu().HideClipMenu();
-    program_.MainWindow().txtDisplay->setFocus();
+    context_.Output.CapsLockOff();
+    context_.ClipsMenu.HideClipMenu();
+    context_.MainWindow.txtDisplay->setFocus();
 }
 
 void CalcCommands::DisplayOnBehalf() {
@@ -62,8 +64,8 @@ void CalcCommands::DisplayOnBehalf() {
 }
 
 void CalcCommands::SelectAllInTarget() {
-    program_.Loop().BringTargetToFront();
-    program_.Output().TypeText(QStringLiteral("{^a}"));
+    context_.BringTargetToFront();
+    context_.Output.TypeText(QStringLiteral("{^a}"));
 }
 
 void CalcCommands::CCPaste() {
@@ -71,7 +73,7 @@ void CalcCommands::CCPaste() {
     ClipCapture::CopyRequest request;
     request.CalcInProgress = true;
     request.HasStoredSheet = DisplayMode.HoldsSheet();
-    const ClipCapture::CopiedText copied = program_.ClipsCapture().CopyToClips(request);
+    const ClipCapture::CopiedText copied = context_.ClipsCapture.CopyToClips(request);
     if (!onBehalfOfDisplay_) {
         DisplayMode.DisplayRequested = false;
     }
@@ -80,25 +82,25 @@ void CalcCommands::CCPaste() {
 }
 
 void CalcCommands::CalcClipboardText(bool isCalcSheet) {
-    KeystrokeOutput& output = program_.Output();
+    KeystrokeOutput& output = context_.Output;
     CalcRequest request;
     // Applications on this desktop copy lines ending in a line feed alone; a calc sheet's lines end
     // in CR LF.
-    request.Selected = TextCodec::WithCrLfBreaks(program_.GetPlatform().GetClipboardText());
+    request.Selected = TextCodec::WithCrLfBreaks(context_.Desktop.GetClipboardText());
     request.IsCalcSheet = isCalcSheet;
     request.DisplayRequested = DisplayMode.DisplayRequested;
-    request.DecimalPlaces = program_.Setting.DecimalPlaces;
+    request.DecimalPlaces = context_.Setting.DecimalPlaces;
     request.Now = QDateTime::currentDateTime();
-    KeystrokeCalcHost host(program_.GetPlatform(), output);
+    KeystrokeCalcHost host(context_.Desktop, output);
     const CalcResult result = CalculateSheet(request, host, &DisplayMode);
     if (result.NewDecimalPlaces) {
         // "dpp" makes its setting permanent: it is saved with the settings line.
-        program_.Setting.DecimalPlaces = *result.NewDecimalPlaces;
-        program_.SettingsChanged = true;
-        program_.Database.DatabaseChanged = true;
+        context_.Setting.DecimalPlaces = *result.NewDecimalPlaces;
+        context_.SettingsChanged = true;
+        context_.DatabaseChanged = true;
     }
     if (!result.Display.isEmpty()) {
-        program_.MainWindow().ShowInDisplay(result.Display);
+        context_.MainWindow.ShowInDisplay(result.Display);
     }
     if (result.Ok) {
         output.TypeText(result.Text, isCalcSheet ? KeystrokeOutput::TextKind::CalcSheet

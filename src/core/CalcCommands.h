@@ -2,14 +2,37 @@
 
 #include "calcsheet/SheetDisplayMode.h"
 
-class Program;
+#include <functional>
+
+class ClipCapture;
+class ClipMenu;
+class KeystrokeOutput;
+class Platform;
+class frmZarozuv;
+struct Settings;
 
 // The main window's four Calc Sheet buttons: "CCPaste", "Display", "Select All and Calculate" and
 // "Select All and Display". Each copies the target application's selection, calculates it, and
 // types the result over the selection (a calc sheet) or after it (a plain selection's total).
 class CalcCommands {
 public:
-    explicit CalcCommands(Program& program);
+    struct Context {
+        Platform& Desktop;
+        KeystrokeOutput& Output;
+        // The buttons, where the result's display shows, and the events the buttons raise.
+        frmZarozuv& MainWindow;
+        ClipCapture& ClipsCapture;
+        ClipMenu& ClipsMenu;
+        // "dpp" sets DecimalPlaces for good: the settings and the database are then marked changed.
+        Settings& Setting;
+        bool& SettingsChanged;
+        bool& DatabaseChanged;
+        // Brings the application the user works in back to the front.
+        std::function<void()> BringTargetToFront;
+    };
+
+    // Puts the four buttons' handlers on the main window's events.
+    explicit CalcCommands(Context context);
 
     void cmdCCPaste_Click();
     void cmdDisplay_Click();
@@ -30,6 +53,6 @@ private:
     void DisplayOnBehalf();
     void SelectAllInTarget();
 
-    Program& program_;
+    Context context_;
     bool onBehalfOfDisplay_ = false;
 };

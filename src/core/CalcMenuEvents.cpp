@@ -2,18 +2,15 @@
 
 #include "calcsheet/CalcMenuItems.h"
 #include "core/MainMenuTable.h"
-#include "core/Program.h"
-#include "core/frmZarozuv.h"
-
-#include <cstring>
+#include "core/MainWindowEvents.h"
 
 namespace {
 
-// The text or file name the menu table gives the item `index` of a control array; empty for a
-// heading or an index the array lacks.
-QString ItemData(const char* arrayName, int index) {
+// The text or file name the menu table gives the item `index` of the control array that raises
+// `arrayEvent`; empty for a heading or an index the array lacks.
+QString ItemData(MainWindowEvent arrayEvent, int index) {
     for (const MenuRow& row : MainMenuRows()) {
-        if (row.Index == index && std::strcmp(row.Name, arrayName) == 0) {
+        if (row.Index == index && row.Event == arrayEvent) {
             return QString::fromUtf8(row.Data);
         }
     }
@@ -22,21 +19,21 @@ QString ItemData(const char* arrayName, int index) {
 
 } // namespace
 
-void RegisterCalcMenuEvents(Program& program) {
-    MainWindowEvents& events = program.MainWindow().Events();
-    for (const char* arrayName : {"ConstantItem", "FormulaItem"}) {
-        events.Handle(QLatin1String(arrayName) + QLatin1String("_Click"), [&program, arrayName](int index) {
-            const QString text = ItemData(arrayName, index);
+void RegisterCalcMenuEvents(MainWindowEvents& events, const CalcMenuContext& context) {
+    for (const MainWindowEvent event :
+         {MainWindowEvent::ConstantItem_Click, MainWindowEvent::FormulaItem_Click}) {
+        events.Handle(event, [context, event](int index) {
+            const QString text = ItemData(event, index);
             if (!text.isEmpty()) {
-                CalcMenuItems::TypeItemText(program.Output(), text);
+                CalcMenuItems::TypeItemText(context.Output, text);
             }
         });
     }
-    events.Handle(QStringLiteral("SampleSheetItem_Click"), [&program](int index) {
-        const QString fileName = ItemData("SampleSheetItem", index);
+    events.Handle(MainWindowEvent::SampleSheetItem_Click, [context](int index) {
+        const QString fileName = ItemData(MainWindowEvent::SampleSheetItem_Click, index);
         if (fileName.isEmpty()) {
             return;
         }
-        CalcMenuItems::TypeSampleSheet(program.Output(), program.GetPlatform(), program.Folder(), fileName);
+        CalcMenuItems::TypeSampleSheet(context.Output, context.Desktop, context.Folder, fileName);
     });
 }

@@ -2,31 +2,31 @@
 
 #include "clips/ClipCapture.h"
 #include "clips/ClipMenu.h"
-#include "core/MainLoop.h"
-#include "core/Program.h"
 #include "core/frmZarozuv.h"
+#include "settings/Settings.h"
 #include "typing/KeystrokeOutput.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
 
-void RegisterClipHandlers(Program& program) {
-    MainWindowEvents& events = program.MainWindow().Events();
-    events.Handle(QStringLiteral("cmdCopy_Click"), [&program](int) { program.ClipsCapture().CopyToClips(); });
-    events.Handle(QStringLiteral("mnuCut_Click"), [&program](int) { program.ClipsCapture().CutToClips(); });
-    events.Handle(QStringLiteral("cmdMPaste_Click"), [&program](int) {
-        program.MainWindow().txtDisplay->setFocus();
-        program.Loop().BringTargetToFront();
-        program.ClipsMenu().ShowClipMenu();
+void RegisterClipHandlers(const ClipHandlerContext& context) {
+    using enum MainWindowEvent;
+    MainWindowEvents& events = context.MainWindow.Events();
+    events.Handle(cmdCopy_Click, [context](int) { context.Capture.CopyToClips(); });
+    events.Handle(mnuCut_Click, [context](int) { context.Capture.CutToClips(); });
+    events.Handle(cmdMPaste_Click, [context](int) {
+        context.MainWindow.txtDisplay->setFocus();
+        context.BringTargetToFront();
+        context.Menu.ShowClipMenu();
     });
-    events.Handle(QStringLiteral("mnuPaste_Click"), [&program](int) {
-        program.Loop().BringTargetToFront();
-        program.Output().TypeText(QStringLiteral("{^v}"));
+    events.Handle(mnuPaste_Click, [context](int) {
+        context.BringTargetToFront();
+        context.Output.TypeText(QStringLiteral("{^v}"));
     });
-    events.Handle(QStringLiteral("chkIncWinClip_Click"), [&program](int) {
-        program.Setting.CopyCtrlCToClips = program.MainWindow().chkIncWinClip->isChecked();
+    events.Handle(chkIncWinClip_Click, [context](int) {
+        context.Setting.CopyCtrlCToClips = context.MainWindow.chkIncWinClip->isChecked();
     });
-    events.Handle(QStringLiteral("txtAux_MouseDown"), [&program](int yTwips) {
-        program.ClipsMenu().OverlayMouseDown(program.MainWindow().AuxLineAt(yTwips));
+    events.Handle(txtAux_MouseDown, [context](int yTwips) {
+        context.Menu.OverlayMouseDown(context.MainWindow.AuxLineAt(yTwips));
     });
 }

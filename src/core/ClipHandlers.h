@@ -1,7 +1,26 @@
 #pragma once
 
-class Program;
+#include <functional>
+
+class ClipCapture;
+class ClipMenu;
+class KeystrokeOutput;
+class frmZarozuv;
+struct Settings;
+
+// What the main window's clip controls reach.
+struct ClipHandlerContext {
+    frmZarozuv& MainWindow;
+    ClipCapture& Capture;
+    ClipMenu& Menu;
+    KeystrokeOutput& Output;
+    // The check box sets CopyCtrlCToClips.
+    Settings& Setting;
+    // Brings the application the user works in back to the front.
+    std::function<void()> BringTargetToFront;
+};
 
 // The main window's controls of the clip store and the clip menu: the Copy and MPaste buttons, the
-// check box, the Edit menu's Cut and Paste, and clicks on the menu overlay.
-void RegisterClipHandlers(Program& program);
+// check box, the Edit menu's Cut and Paste, and clicks on the menu overlay. Their handlers go on the
+// main window's events.
+void RegisterClipHandlers(const ClipHandlerContext& context);

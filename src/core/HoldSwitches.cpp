@@ -15,23 +15,24 @@ const QString WindowTitle = QStringLiteral("Zadeduza");
 } // namespace
 
 void HoldSwitches::RegisterHandlers(MainWindowEvents& events) {
-    const std::pair<const char*, void (HoldSwitches::*)()> handlers[] = {
-        {"mnuLookAheadOffOn_Click", &HoldSwitches::mnuLookAheadOffOn_Click},
-        {"mnuAutoCaps_Click", &HoldSwitches::mnuAutoCaps_Click},
-        {"mnuAllLowerCase_Click", &HoldSwitches::mnuAllLowerCase_Click},
-        {"mnuStartMin_Click", &HoldSwitches::mnuStartMin_Click},
-        {"mnuTipOfDay_Click", &HoldSwitches::mnuTipOfDay_Click},
-        {"mnuAltClip_Click", &HoldSwitches::mnuAltClip_Click},
-        {"DisplayInPlaceItem_Click", &HoldSwitches::DisplayInPlaceItem_Click},
-        {"UseDisplayPanelItem_Click", &HoldSwitches::UseDisplayPanelItem_Click},
-        {"NoExpansionDisplayItem_Click", &HoldSwitches::NoExpansionDisplayItem_Click},
-        {"PanelAlwaysVisibleItem_Click", &HoldSwitches::PanelAlwaysVisibleItem_Click},
-        {"mnuExpandOffOn_Click", &HoldSwitches::mnuExpandOffOn_Click},
-        {"mnuProtect_Click", &HoldSwitches::mnuProtect_Click},
-        {"mnuPWReq5_Click", &HoldSwitches::mnuPWReq5_Click},
+    using E = MainWindowEvent;
+    const std::pair<MainWindowEvent, void (HoldSwitches::*)()> handlers[] = {
+        {E::mnuLookAheadOffOn_Click, &HoldSwitches::mnuLookAheadOffOn_Click},
+        {E::mnuAutoCaps_Click, &HoldSwitches::mnuAutoCaps_Click},
+        {E::mnuAllLowerCase_Click, &HoldSwitches::mnuAllLowerCase_Click},
+        {E::mnuStartMin_Click, &HoldSwitches::mnuStartMin_Click},
+        {E::mnuTipOfDay_Click, &HoldSwitches::mnuTipOfDay_Click},
+        {E::mnuAltClip_Click, &HoldSwitches::mnuAltClip_Click},
+        {E::DisplayInPlaceItem_Click, &HoldSwitches::DisplayInPlaceItem_Click},
+        {E::UseDisplayPanelItem_Click, &HoldSwitches::UseDisplayPanelItem_Click},
+        {E::NoExpansionDisplayItem_Click, &HoldSwitches::NoExpansionDisplayItem_Click},
+        {E::PanelAlwaysVisibleItem_Click, &HoldSwitches::PanelAlwaysVisibleItem_Click},
+        {E::mnuExpandOffOn_Click, &HoldSwitches::mnuExpandOffOn_Click},
+        {E::mnuProtect_Click, &HoldSwitches::mnuProtect_Click},
+        {E::mnuPWReq5_Click, &HoldSwitches::mnuPWReq5_Click},
     };
-    for (const auto& [eventName, handler] : handlers) {
-        events.Handle(QString::fromLatin1(eventName), [this, handler = handler](int) { (this->*handler)(); });
+    for (const auto& [event, handler] : handlers) {
+        events.Handle(event, [this, handler = handler](int) { (this->*handler)(); });
     }
 }
 

@@ -6,13 +6,22 @@ namespace {
 
 using M = MainMenuItems;
 
+// The row with the event it raises: a menu as it opens, an item when chosen, none for an inert item.
+// A name without a Click event does not compile: the table is a constant.
+constexpr MenuRow WithEvent(MenuRow row) {
+    if ((row.Flags & Inert) == 0) {
+        row.Event = ClickOf(row.Name);
+    }
+    return row;
+}
+
 constexpr MenuRow Menu(int depth, QMenu* M::*member, const char* name, const char* caption) {
-    return {depth, MenuRowKind::Menu, name, caption, "", NoFlags, -1, "", member, nullptr};
+    return WithEvent({depth, MenuRowKind::Menu, name, caption, "", NoFlags, -1, "", member, nullptr});
 }
 
 constexpr MenuRow Item(int depth, QAction* M::*member, const char* name, const char* caption,
                        const char* shortcut = "", unsigned flags = NoFlags) {
-    return {depth, MenuRowKind::Item, name, caption, shortcut, flags, -1, "", nullptr, member};
+    return WithEvent({depth, MenuRowKind::Item, name, caption, shortcut, flags, -1, "", nullptr, member});
 }
 
 constexpr MenuRow Switch(int depth, QAction* M::*member, const char* name, const char* caption,
@@ -22,13 +31,13 @@ constexpr MenuRow Switch(int depth, QAction* M::*member, const char* name, const
 
 // An item the program names only by its object name.
 constexpr MenuRow Unnamed(int depth, const char* name, const char* caption, unsigned flags = NoFlags) {
-    return {depth, MenuRowKind::Item, name, caption, "", flags, -1, "", nullptr, nullptr};
+    return WithEvent({depth, MenuRowKind::Item, name, caption, "", flags, -1, "", nullptr, nullptr});
 }
 
 // An item of a control array: all share one event, told apart by their index.
 constexpr MenuRow Indexed(int depth, const char* name, int index, const char* caption, const char* data = "",
                           unsigned flags = NoFlags) {
-    return {depth, MenuRowKind::Item, name, caption, "", flags, index, data, nullptr, nullptr};
+    return WithEvent({depth, MenuRowKind::Item, name, caption, "", flags, index, data, nullptr, nullptr});
 }
 
 constexpr MenuRow Line(int depth) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/MainMenus.h"
+#include "core/MainWindowEvent.h"
 
+#include <optional>
 #include <span>
 
 // The main window's menu tree as data, one row per menu, item or separator, in menu order. A row's
@@ -19,7 +21,7 @@ enum MenuRowFlag : unsigned {
 struct MenuRow {
     int Depth = 0;
     MenuRowKind Kind = MenuRowKind::Item;
-    const char* Name = "";    // object name; events are "<Name>_Click"
+    const char* Name = "";    // object name (an array item's gets its index appended)
     const char* Caption = ""; // UTF-8
     const char* Shortcut = "";
     unsigned Flags = NoFlags;
@@ -27,6 +29,8 @@ struct MenuRow {
     const char* Data = ""; // the text an item stands for (what it types, the file it reads)
     QMenu* MainMenuItems::*MenuMember = nullptr;
     QAction* MainMenuItems::*ItemMember = nullptr;
+    // What the menu raises as it opens, or the item when chosen: "<Name>_Click"; none for an inert item.
+    std::optional<MainWindowEvent> Event;
 };
 
 std::span<const MenuRow> MainMenuRows();

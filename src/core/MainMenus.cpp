@@ -17,10 +17,6 @@ QString ObjectName(const MenuRow& row) {
     return row.Index < 0 ? name : name + QString::number(row.Index);
 }
 
-QString EventName(const MenuRow& row) {
-    return QString::fromLatin1(row.Name) + QStringLiteral("_Click");
-}
-
 void SetUpItem(QAction& item, const MenuRow& row, const MainWindowEvents& events) {
     item.setObjectName(ObjectName(row));
     item.setShortcut(QKeySequence(QString::fromLatin1(row.Shortcut)));
@@ -29,20 +25,19 @@ void SetUpItem(QAction& item, const MenuRow& row, const MainWindowEvents& events
     if (*row.Data != '\0') {
         item.setData(QString::fromUtf8(row.Data));
     }
-    if ((row.Flags & Inert) != 0) {
-        item.setEnabled(false);
+    if (!row.Event) {
+        item.setEnabled(false); // inert
         return;
     }
-    QObject::connect(&item, &QAction::triggered, &item,
-                     [&events, eventName = EventName(row), index = row.Index] {
-                         events.Raise(eventName, index < 0 ? 0 : index);
-                     });
+    QObject::connect(&item, &QAction::triggered, &item, [&events, event = *row.Event, index = row.Index] {
+        events.Raise(event, index < 0 ? 0 : index);
+    });
 }
 
 void SetUpMenu(QMenu& menu, const MenuRow& row, const MainWindowEvents& events) {
     menu.setObjectName(ObjectName(row));
     QObject::connect(&menu, &QMenu::aboutToShow, &menu,
-                     [&events, eventName = EventName(row)] { events.Raise(eventName); });
+                     [&events, event = *row.Event] { events.Raise(event); });
 }
 
 // Where the rows of each depth go while the table is read: the menu bar, then the last menu opened

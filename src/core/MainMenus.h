@@ -70,6 +70,7 @@ struct MainMenuItems {
 };
 
 // Fills the menu bar with the whole menu tree and sets the members above. Each item's trigger raises
-// "<name>_Click" in `events` (an item of a control array raises its array's name with its index), and
-// each menu raises "<name>_Click" as it opens, so that its captions and checks can be set then.
+// its <name>_Click event in `events` (an item of a control array raises its array's event with its
+// index), and each menu raises its <name>_Click as it opens, so that its captions and checks can be
+// set then.
 void BuildMainMenus(QMenuBar& menuBar, MainMenuItems& items, const MainWindowEvents& events);

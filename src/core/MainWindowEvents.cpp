@@ -2,25 +2,28 @@
 
 #include <utility>
 
-void MainWindowEvents::Handle(const QString& eventName, Handler handler) {
-    if (handler) {
-        handlers_[eventName] = std::move(handler);
-    } else {
-        handlers_.erase(eventName);
-    }
+namespace {
+
+std::size_t IndexOf(MainWindowEvent event) {
+    return static_cast<std::size_t>(event);
 }
 
-bool MainWindowEvents::Raise(const QString& eventName, int argument) const {
-    const auto found = handlers_.find(eventName);
-    if (found == handlers_.end()) {
+} // namespace
+
+void MainWindowEvents::Handle(MainWindowEvent event, Handler handler) {
+    handlers_.at(IndexOf(event)) = std::move(handler);
+}
+
+bool MainWindowEvents::Raise(MainWindowEvent event, int argument) const {
+    if (!HasHandler(event)) {
         return false;
     }
     // A copy, so that a handler may replace or remove itself while it runs.
-    const Handler handler = found->second;
+    const Handler handler = handlers_.at(IndexOf(event));
     handler(argument);
     return true;
 }
 
-bool MainWindowEvents::HasHandler(const QString& eventName) const {
-    return handlers_.contains(eventName);
+bool MainWindowEvents::HasHandler(MainWindowEvent event) const {
+    return static_cast<bool>(handlers_.at(IndexOf(event)));
 }

@@ -1,25 +1,25 @@
 #pragma once
 
-#include <QString>
+#include "core/MainWindowEvent.h"
 
+#include <array>
 #include <functional>
-#include <map>
 
 // The one way the main window's events reach the program. Each event goes by the name of its
-// handler: "cmdCopy_Click", "chkIncWinClip_Click", "mnuOptions_Click" (the Hold menu opens),
-// "Form_Resize", "Form_Unload". An event may carry one number: the index for the items of a control
-// array ("cmdAtoZ_Click" with 0 for "a"), the distance of the press from the box's top in twips for
-// "txtAux_MouseDown", otherwise 0. An event without a handler does nothing.
+// handler (MainWindowEvent: cmdCopy_Click, chkIncWinClip_Click, mnuOptions_Click as the Hold menu
+// opens, Form_Resize, Form_Unload). An event may carry one number: the index for the items of a
+// control array (cmdAtoZ_Click with 0 for "a"), the distance of the press from the box's top in
+// twips for txtAux_MouseDown, otherwise 0. An event without a handler does nothing.
 class MainWindowEvents {
 public:
     using Handler = std::function<void(int argument)>;
 
     // Sets the handler of an event, replacing the one before; an empty handler removes it.
-    void Handle(const QString& eventName, Handler handler);
+    void Handle(MainWindowEvent event, Handler handler);
     // Runs the event's handler; false when it has none.
-    bool Raise(const QString& eventName, int argument = 0) const;
-    bool HasHandler(const QString& eventName) const;
+    bool Raise(MainWindowEvent event, int argument = 0) const;
+    bool HasHandler(MainWindowEvent event) const;
 
 private:
-    std::map<QString, Handler> handlers_;
+    std::array<Handler, MainWindowEventCount> handlers_;
 };

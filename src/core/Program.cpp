@@ -7,15 +7,15 @@
 #include "core/CalcCommands.h"
 #include "core/CalcMenuEvents.h"
 #include "core/ClipHandlers.h"
+#include "core/DictionaryLookUp.h"
 #include "core/HoldMenu.h"
 #include "core/HoldSwitches.h"
+#include "core/Hotkeys.h"
 #include "core/MainLoop.h"
 #include "core/MainWindowClipView.h"
 #include "core/ProgramDisplay.h"
 #include "core/frmZarozuv.h"
 #include "expander/AccessCode.h"
-#include "expander/DatabaseFile.h"
-#include "expander/OldEntryConversion.h"
 #include "expander/WordCapture.h"
 #include "expander/frmPFDisp.h"
 #include "expander/frmPassword.h"
@@ -32,7 +32,15 @@ const QString DictionaryFileName = QStringLiteral("DAZora.txt");
 } // namespace
 
 Program::Program(Platform& platform, QString folderPath, QString commandLine)
-    : platform_(platform), folder_(std::move(folderPath)), commandLine_(std::move(commandLine)) {}
+    : platform_(platform), folder_(std::move(folderPath)), commandLine_(std::move(commandLine)),
+      target_(platform), databaseKeeper_({.Desktop = platform,
+                                          .Folder = folder_,
+                                          .Database = Database,
+                                          .Setting = Setting,
+                                          .SettingsChanged = SettingsChanged,
+                                          .ExpanderRunning = ExpanderRunning,
+                                          .DefineMode = DefineMode,
+                                          .WindowTitle = WindowTitle}) {}
 
 Program::~Program() = default;
 
@@ -49,11 +57,8 @@ bool Program::Start() {
 
     CreateWindowsAndSubsystems();
 
-    const QString dictionaryText = folder_.ReadProgramFile(DictionaryFileName);
-    Dictionary =
-        DictionaryConfig::Parse(dictionaryText, [this](const QString& path) { return folder_.Exists(path); });
-
-    if (!LoadDatabaseFile()) {
+    ReadDictionaryConfig();
+    if (!databaseKeeper_.Load()) {
         return false;
     }
     const ScreenTwips screen{platform_.ScreenWidthTwips(), platform_.ScreenHeightTwips()};
@@ -61,70 +66,61 @@ bool Program::Start() {
     ExpanderRunning = Setting.ExpanderEnabled;
     ApplySettingsToWindows();
     // Registered after the box took its start state: the command line may differ from the box.
-    RegisterClipHandlers(*this);
+    RegisterClipControls();
+    ShowWindows();
 
-    mainWindow_->show();
-    mainWindowOpen_ = true;
-    OwnWindows.push_back(platform_.HandleOfWindow(*mainWindow_));
-    panel_->ShowPanel();
-    OwnWindows.push_back(platform_.HandleOfWindow(*panel_));
-    if (Setting.PanelAutoHide || !Setting.DisplayPanelMode) {
-        panel_->HidePanel();
-    }
-
-    ConvertIfOld();
+    databaseKeeper_.ConvertIfOld();
     LoadClips(folder_, Clips);
 
     ArrangeMainWindow(*mainWindow_, Setting, ExpanderRunning);
-    startState_ = {Setting.CopyCtrlCToClips, ExpanderRunning, Setting.UseCalcSheet};
+    databaseKeeper_.RememberStartState();
 
+    TakeKeyboardState();
+    return true;
+}
+
+void Program::ReadDictionaryConfig() {
+    const QString dictionaryText = folder_.ReadProgramFile(DictionaryFileName);
+    Dictionary =
+        DictionaryConfig::Parse(dictionaryText, [this](const QString& path) { return folder_.Exists(path); });
+}
+
+// The keys pressed before the start are forgotten, and Caps Lock's state is taken as it is.
+void Program::TakeKeyboardState() {
     KeyMemory::ClearKeyMemory(platform_);
     const short capsLock = platform_.GetKeyState(Vk::Capital);
     CapsLockOn = capsLock == 1 || capsLock == -127;
     KeyMemory::ClearKeyMemoryAll(platform_);
-    return true;
+}
+
+void Program::ShowWindows() {
+    mainWindow_->show();
+    mainWindowOpen_ = true;
+    target_.AddOwnWindow(platform_.HandleOfWindow(*mainWindow_));
+    panel_->ShowPanel();
+    target_.AddOwnWindow(platform_.HandleOfWindow(*panel_));
+    if (Setting.PanelAutoHide || !Setting.DisplayPanelMode) {
+        panel_->HidePanel();
+    }
 }
 
 void Program::CreateWindowsAndSubsystems() {
-    mainWindow_ = std::make_unique<frmZarozuv>(platform_);
-    mainWindow_->Events().Handle(QStringLiteral("Form_Unload"), [this](int) { Form_Unload(); });
-    mainWindow_->Events().Handle(QStringLiteral("mnuOptions_Click"), [this](int) {
-        ShowHoldMenuState(*mainWindow_, {Setting, PickList5Password});
-    });
-    panel_ = std::make_unique<frmPFDisp>(platform_, Setting);
-    password_ = std::make_unique<frmPassword>(platform_);
-    holdSwitches_ = std::make_unique<HoldSwitches>(
-        HoldSwitchContext{Setting,
-                          ExpanderRunning,
-                          SettingsChanged,
-                          PickList5Password,
-                          *mainWindow_,
-                          *panel_,
-                          platform_,
-                          [this] { return AskAccessCode(); },
-                          [this](bool rebuildSettings) { return SaveDatabase(rebuildSettings); },
-                          [this] { KeyMemory::ClearKeyMemory(platform_); },
-                          {},
-                          {},
-                          {},
-                          {}});
-    holdSwitches_->RegisterHandlers(mainWindow_->Events());
-    RegisterCalcMenuEvents(*this);
+    CreateMainWindowAndHoldMenu();
     display_ = std::make_unique<ProgramDisplay>(*mainWindow_, *panel_);
     output_ = std::make_unique<KeystrokeOutput>(platform_, CapsLockOn);
-    loop_ = std::make_unique<MainLoop>(*this);
-    output_->BringTargetToFront = [this] { loop_->BringTargetToFront(); };
+    output_->BringTargetToFront = [this] { target_.BringToFront(); };
+    RegisterCalcMenuEvents(mainWindow_->Events(), {platform_, *output_, folder_});
     CreateClipSubsystem();
-    calcCommands_ = std::make_unique<CalcCommands>(*this);
+    CreateHotkeysAndCommands();
 
     WordCaptureHooks hooks;
-    hooks.CopyHotkeys = [this] { loop_->CopyHotkeys(false); };
-    hooks.PastePlainHotkey = [this] { loop_->PastePlainHotkey(true); };
-    hooks.ClipMenuHotkey = [this] { loop_->ToggleClipMenu(); };
-    hooks.AccentKeys = [this] { loop_->AccentKeys(); };
-    hooks.RepeatPick = [this] { loop_->RepeatPick(); };
+    hooks.CopyHotkeys = [this] { hotkeys_->CopyHotkeys(false); };
+    hooks.PastePlainHotkey = [this] { hotkeys_->PastePlainHotkey(true); };
+    hooks.ClipMenuHotkey = [this] { hotkeys_->ToggleClipMenu(); };
+    hooks.AccentKeys = [this] { hotkeys_->AccentKeys(); };
+    hooks.RepeatPick = [this] { hotkeys_->RepeatPick(); };
     hooks.HideClipMenu = [this] { clipMenu_->HideClipMenu(); };
-    hooks.LookUpInDictionary = [this](const QString& word) { loop_->LookUpInDictionary(word); };
+    hooks.LookUpInDictionary = [this](const QString& word) { dictionaryLookUp_->LookUpInDictionary(word); };
     hooks.StoreShortForm = [this](StoreMode mode, const QString& expected, const QString& shortForm,
                                   const QString& expansion) {
         return StoreShortForm(mode, expected, shortForm, expansion);
@@ -133,11 +129,38 @@ void Program::CreateWindowsAndSubsystems() {
         WordCapture::Context{platform_, *output_, Database, Setting, *display_, Counters, CapsLockOn,
                              DefineMode, Dictionary.DictionaryAvailable, WindowTitle},
         std::move(hooks));
+    CreateMainLoop();
+}
+
+void Program::CreateMainWindowAndHoldMenu() {
+    mainWindow_ = std::make_unique<frmZarozuv>(platform_);
+    mainWindow_->Events().Handle(MainWindowEvent::Form_Unload, [this](int) { Form_Unload(); });
+    mainWindow_->Events().Handle(MainWindowEvent::mnuOptions_Click, [this](int) {
+        ShowHoldMenuState(*mainWindow_, {Setting, PickList5Password});
+    });
+    panel_ = std::make_unique<frmPFDisp>(platform_, Setting);
+    password_ = std::make_unique<frmPassword>(platform_);
+    holdSwitches_ = std::make_unique<HoldSwitches>(HoldSwitchContext{
+        Setting,
+        ExpanderRunning,
+        SettingsChanged,
+        PickList5Password,
+        *mainWindow_,
+        *panel_,
+        platform_,
+        [this] { return AskAccessCode(); },
+        [this](bool rebuildSettings) { return databaseKeeper_.SaveDatabase(rebuildSettings); },
+        [this] { KeyMemory::ClearKeyMemory(platform_); },
+        {},
+        {},
+        {},
+        {}});
+    holdSwitches_->RegisterHandlers(mainWindow_->Events());
 }
 
 void Program::CreateClipSubsystem() {
     clipView_ = std::make_unique<MainWindowClipView>(*mainWindow_);
-    auto bringTarget = [this] { loop_->BringTargetToFront(); };
+    auto bringTarget = [this] { target_.BringToFront(); };
     auto clipsChanged = [this] { ClipsChanged(); };
     clipMenu_ = std::make_unique<ClipMenu>(ClipMenu::Context{.Desktop = platform_,
                                                              .Output = *output_,
@@ -159,26 +182,52 @@ void Program::CreateClipSubsystem() {
                                                                       .ClipsChanged = clipsChanged});
 }
 
+void Program::CreateHotkeysAndCommands() {
+    auto bringTarget = [this] { target_.BringToFront(); };
+    hotkeys_ = std::make_unique<Hotkeys>(Hotkeys::Context{.Desktop = platform_,
+                                                          .Output = *output_,
+                                                          .ClipsCapture = *clipCapture_,
+                                                          .ClipsMenu = *clipMenu_,
+                                                          .BringTargetToFront = bringTarget});
+    dictionaryLookUp_ = std::make_unique<DictionaryLookUp>(
+        DictionaryLookUp::Context{.Desktop = platform_, .Output = *output_, .Dictionary = Dictionary});
+    calcCommands_ =
+        std::make_unique<CalcCommands>(CalcCommands::Context{.Desktop = platform_,
+                                                             .Output = *output_,
+                                                             .MainWindow = *mainWindow_,
+                                                             .ClipsCapture = *clipCapture_,
+                                                             .ClipsMenu = *clipMenu_,
+                                                             .Setting = Setting,
+                                                             .SettingsChanged = SettingsChanged,
+                                                             .DatabaseChanged = Database.DatabaseChanged,
+                                                             .BringTargetToFront = bringTarget});
+}
+
+void Program::CreateMainLoop() {
+    loop_ = std::make_unique<MainLoop>(MainLoop::Context{.Desktop = platform_,
+                                                         .Setting = Setting,
+                                                         .ExpanderRunning = ExpanderRunning,
+                                                         .CapsLockOn = CapsLockOn,
+                                                         .WindowOpen = mainWindowOpen_,
+                                                         .Counters = Counters,
+                                                         .Capture = *capture_,
+                                                         .Display = *display_,
+                                                         .Target = target_,
+                                                         .Keys = *hotkeys_,
+                                                         .WindowTitle = WindowTitle});
+}
+
+void Program::RegisterClipControls() {
+    RegisterClipHandlers({.MainWindow = *mainWindow_,
+                          .Capture = *clipCapture_,
+                          .Menu = *clipMenu_,
+                          .Output = *output_,
+                          .Setting = Setting,
+                          .BringTargetToFront = [this] { target_.BringToFront(); }});
+}
+
 void Program::ClipsChanged() {
     SaveClips(folder_, Clips);
-}
-
-bool Program::LoadDatabaseFile() {
-    const DatabaseFileOutcome outcome = LoadDatabase(folder_, Database);
-    if (!outcome.Ok) {
-        ShowDatabaseError(outcome.Error);
-    }
-    return outcome.Ok;
-}
-
-void Program::ShowDatabaseError(const QString& problem) {
-    platform_.MsgBox(
-        QStringLiteral("Zadeduza cannot start: its short-form database %1 is not usable.\n\n%2\n\n"
-                       "The file has been left as it is. Put back a good copy (or remove the "
-                       "folder's files to start again from the shipped database) and start "
-                       "Zadeduza again.")
-            .arg(folder_.FilePath(DatabaseFileName), problem),
-        MsgButtons::Ok, MsgIcon::Critical, WindowTitle);
 }
 
 void Program::ApplySettingsToWindows() {
@@ -188,16 +237,6 @@ void Program::ApplySettingsToWindows() {
     mainWindow_->SetDisplayColour(Setting.MainColour);
     mainWindow_->chkIncWinClip->setChecked(Setting.CopyCtrlCToClipsBox);
     mainWindow_->SetRectangleTwips(Setting.MainTop, Setting.MainLeft, Setting.MainHeight, Setting.MainWidth);
-}
-
-void Program::ConvertIfOld() {
-    if (Database.SettingsLine.contains(EndMarker)) {
-        return;
-    }
-    ConvertOldEntries(Database);
-    // When the file cannot be written now, the converted entries stay in memory and are saved at
-    // exit with everything else.
-    SaveDatabase(true);
 }
 
 bool Program::RunPass() {
@@ -223,72 +262,20 @@ void Program::RestoreMainWindow() {
 void Program::Form_Unload() {
     mainWindowOpen_ = false;
     panel_->hide();
-    std::erase(OwnWindows, platform_.HandleOfWindow(*mainWindow_));
+    target_.RemoveOwnWindow(platform_.HandleOfWindow(*mainWindow_));
     if (!SaveClips(folder_, Clips)) {
         platform_.MsgBox(QStringLiteral("Your clips could not be saved to %1:\n%2")
                              .arg(folder_.FilePath(ClipFile::FileName), folder_.LastError()),
                          MsgButtons::Ok, MsgIcon::Exclamation, WindowTitle);
     }
-    OfferSaveOnExit();
+    databaseKeeper_.OfferSaveOnExit();
 }
 
 StoreOutcome Program::StoreShortForm(StoreMode mode, const QString& expected, const QString& shortForm,
                                      const QString& expansion) {
-    StoreOutcome outcome = UpdateShortForm(Database, mode, expected, shortForm, expansion);
-    if (!outcome.Message.isEmpty()) {
-        if (DefineMode) {
-            platform_.Beep();
-        } else {
-            platform_.MsgBox(outcome.Message, MsgButtons::Ok, MsgIcon::Information, WindowTitle);
-        }
-    }
-    if (mode == StoreMode::N) {
-        KeyMemory::ClearKeyMemory(platform_);
-    }
-    return outcome;
+    return databaseKeeper_.StoreShortForm(mode, expected, shortForm, expansion);
 }
 
 bool Program::AskAccessCode() {
     return password_->AskAccessCode(AccessCode::CodeOf(Setting.AccessNumber), *mainWindow_);
-}
-
-void Program::OfferSaveOnExit() {
-    if (Setting.ProtectedMode) {
-        return;
-    }
-    bool rebuildSettings = false;
-    const StartState now{Setting.CopyCtrlCToClips, ExpanderRunning, Setting.UseCalcSheet};
-    if (now.CopyCtrlCToClips != startState_.CopyCtrlCToClips ||
-        now.ExpanderRunning != startState_.ExpanderRunning || now.UseCalcSheet != startState_.UseCalcSheet ||
-        SettingsChanged) {
-        rebuildSettings =
-            platform_.MsgBox(QStringLiteral("Save changes to settings made during this session?"),
-                             MsgButtons::YesNo, MsgIcon::Question,
-                             WindowTitle + QStringLiteral(": Save Changes?"), true) == MsgAnswer::Yes;
-    }
-    if (Database.DatabaseChanged || rebuildSettings) {
-        SaveDatabase(rebuildSettings);
-    }
-}
-
-bool Program::SaveDatabase(bool rebuildSettings) {
-    const QString settingsLine = rebuildSettings && !Setting.PositionFromCommandLine
-                                     ? BuildSettingsLine(Setting)
-                                     : Database.SettingsLine;
-    DatabaseFileOutcome outcome;
-    while (!(outcome = ::SaveDatabase(Database, settingsLine, folder_)).Ok) {
-        const MsgAnswer answer = platform_.MsgBox(
-            QStringLiteral("Your short forms and settings could not be saved to %1:\n%2\n\n"
-                           "Free some space or fix the folder, then choose Yes to try again. "
-                           "No leaves the file as it was before this session's changes.")
-                .arg(folder_.FilePath(DatabaseFileName), outcome.Error),
-            MsgButtons::YesNo, MsgIcon::Critical, WindowTitle, true);
-        if (answer != MsgAnswer::Yes) {
-            return false;
-        }
-    }
-    if (rebuildSettings) {
-        SettingsChanged = false;
-    }
-    return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "clips/ClipStore.h"
+#include "core/DatabaseKeeper.h"
+#include "core/TargetWindowTracker.h"
 #include "expander/ShortFormDatabase.h"
 #include "expander/ShortFormStore.h"
 #include "expander/TypingCounters.h"
@@ -12,24 +14,26 @@
 #include <QString>
 
 #include <memory>
-#include <vector>
 
 class CalcCommands;
 class ClipCapture;
 class ClipMenu;
+class DictionaryLookUp;
 class ExpansionDisplay;
-class MainWindowClipView;
+class Hotkeys;
+class HoldSwitches;
 class KeystrokeOutput;
 class MainLoop;
+class MainWindowClipView;
 class WordCapture;
-class HoldSwitches;
 class frmPFDisp;
 class frmPassword;
 class frmZarozuv;
 
 // The running program: it owns the settings, the subsystems and the windows, and reaches the
-// desktop only through the Platform it is given. A test makes a fresh Program on the simulated
-// desktop; nothing is shared between two of them.
+// desktop only through the Platform it is given. It wires the parts together: each part is given
+// a context of exactly what it uses, and nothing else reaches the program. A test makes a fresh
+// Program on the simulated desktop; nothing is shared between two of them.
 class Program {
 public:
     // `folderPath` is the program folder; `commandLine` the program's command-line fields.
@@ -53,35 +57,32 @@ public:
     // A second start asked for the main window: restore and raise it.
     void RestoreMainWindow();
 
+private:
+    // The scenario tests' view of the program: its parts and values, to drive and inspect them.
+    friend class ProgramProbe;
+
+    void CreateWindowsAndSubsystems();
+    void CreateMainWindowAndHoldMenu();
+    void CreateClipSubsystem();
+    void CreateHotkeysAndCommands();
+    void CreateMainLoop();
+    void RegisterClipControls();
+    void ShowWindows();
+    void ReadDictionaryConfig();
+    void ApplySettingsToWindows();
+    void TakeKeyboardState();
+
     // Closing the main window: remember what must be remembered and offer to save.
     void Form_Unload();
-    // Stores, replaces or deletes a short form (an empty expansion deletes). A refusal is shown in
-    // an information box, or as a beep in Define Mode; mode "N" then forgets the keys pressed meanwhile.
+    // Stores, replaces or deletes a short form: see DatabaseKeeper::StoreShortForm.
     StoreOutcome StoreShortForm(StoreMode mode, const QString& expected, const QString& shortForm,
                                 const QString& expansion);
     // Asks for the owner's access code; true when it was typed.
     bool AskAccessCode();
-    // Asks about and performs the saving at exit.
-    void OfferSaveOnExit();
-    // Writes the database (and the settings line when rebuildSettings is set) to the program
-    // folder; a failed write is reported and may be retried. True when written.
-    bool SaveDatabase(bool rebuildSettings);
-
-    Platform& GetPlatform() { return platform_; }
-    ProgramFolder& Folder() { return folder_; }
-    frmZarozuv& MainWindow() { return *mainWindow_; }
-    frmPFDisp& Panel() { return *panel_; }
-    KeystrokeOutput& Output() { return *output_; }
-    ExpansionDisplay& Display() { return *display_; }
-    WordCapture& Capture() { return *capture_; }
-    MainLoop& Loop() { return *loop_; }
-    ClipMenu& ClipsMenu() { return *clipMenu_; }
-    ClipCapture& ClipsCapture() { return *clipCapture_; }
-    CalcCommands& Calculations() { return *calcCommands_; }
     // The clip store changed: the clip file is written at once, so that no clip is lost to a crash.
     void ClipsChanged();
 
-    // Program-wide values.
+    // Program-wide values, by the names the program's design gives them.
     static inline const QString WindowTitle = QStringLiteral("Zadeduza");
     Settings Setting;
     ShortFormDatabase Database;
@@ -94,28 +95,12 @@ public:
     ClipStore Clips;
     // Choosing pick list 5 asks for the access code; on at every start, not kept in the settings.
     bool PickList5Password = true;
-    WindowHandle TargetWindow = 0;
-    // The handles of the program's own windows, which never become TargetWindow.
-    std::vector<WindowHandle> OwnWindows;
-
-private:
-    // The values that the question at exit compares with their state right after start-up.
-    struct StartState {
-        bool CopyCtrlCToClips = false;
-        bool ExpanderRunning = false;
-        bool UseCalcSheet = false;
-    };
-
-    void CreateWindowsAndSubsystems();
-    void CreateClipSubsystem();
-    bool LoadDatabaseFile();
-    void ApplySettingsToWindows();
-    void ConvertIfOld();
-    void ShowDatabaseError(const QString& problem);
 
     Platform& platform_;
     ProgramFolder folder_;
     QString commandLine_;
+    TargetWindowTracker target_;
+    DatabaseKeeper databaseKeeper_;
     std::unique_ptr<frmZarozuv> mainWindow_;
     std::unique_ptr<frmPFDisp> panel_;
     std::unique_ptr<frmPassword> password_;
@@ -127,7 +112,8 @@ private:
     std::unique_ptr<MainWindowClipView> clipView_;
     std::unique_ptr<ClipMenu> clipMenu_;
     std::unique_ptr<ClipCapture> clipCapture_;
+    std::unique_ptr<Hotkeys> hotkeys_;
+    std::unique_ptr<DictionaryLookUp> dictionaryLookUp_;
     std::unique_ptr<CalcCommands> calcCommands_;
-    StartState startState_;
     bool mainWindowOpen_ = false;
 };

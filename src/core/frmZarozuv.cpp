@@ -27,6 +27,7 @@ struct CommandButton {
     TwipsRect Rect;
     bool White;
     const char* ToolTip;
+    MainWindowEvent Event = ClickOf(Name);
 };
 
 constexpr CommandButton CommandButtons[] = {
@@ -109,10 +110,6 @@ int ValidTwipsPerPixel(int twipsPerPixel) {
     return twipsPerPixel > 0 ? twipsPerPixel : StandardTwipsPerPixel;
 }
 
-QString EventName(const QString& controlName, const char* event) {
-    return controlName + QLatin1Char('_') + QLatin1String(event);
-}
-
 } // namespace
 
 frmZarozuv::frmZarozuv(Platform& platform, QWidget* parent)
@@ -163,7 +160,7 @@ void frmZarozuv::CreateLetterButtons(QWidget& client) {
             CreateButton(client, QStringLiteral("cmdAtoZ%1").arg(index), QChar(u'a' + index));
         PlaceControl(*button, MainWindowLayout::LetterRect(index));
         connect(button, &QPushButton::clicked, this,
-                [this, index] { events_.Raise(QStringLiteral("cmdAtoZ_Click"), index); });
+                [this, index] { events_.Raise(MainWindowEvent::cmdAtoZ_Click, index); });
         cmdAtoZ[index] = button;
     }
     SetColour(*cmdAtoZ[0], QPalette::Button, Qt::white);
@@ -178,8 +175,7 @@ void frmZarozuv::CreateCommandButtons(QWidget& client) {
         if (design.White) {
             SetColour(*button, QPalette::Button, Qt::white);
         }
-        connect(button, &QPushButton::clicked, this,
-                [this, eventName = EventName(name, "Click")] { events_.Raise(eventName); });
+        connect(button, &QPushButton::clicked, this, [this, event = design.Event] { events_.Raise(event); });
         this->*design.Member = button;
     }
 }
@@ -192,7 +188,7 @@ void frmZarozuv::CreateCheckBoxRow(QWidget& client) {
         "Uncheck this box when you don't want Ctrl + C and Ctrl + X copying clips to the MP clipboard"));
     PlaceControl(*chkIncWinClip, CheckBoxRect);
     connect(chkIncWinClip, &QCheckBox::toggled, this,
-            [this] { events_.Raise(QStringLiteral("chkIncWinClip_Click")); });
+            [this] { events_.Raise(MainWindowEvent::chkIncWinClip_Click); });
 
     lblchk = new QLabel(QStringLiteral("Copy Ctrl + C's to  MP Clipboard"), &client);
     lblchk->setObjectName(QStringLiteral("lblchk"));
@@ -279,20 +275,20 @@ QString frmZarozuv::DisplayText() const {
 }
 
 void frmZarozuv::closeEvent(QCloseEvent* event) {
-    events_.Raise(QStringLiteral("Form_Unload"));
+    events_.Raise(MainWindowEvent::Form_Unload);
     event->accept();
 }
 
 void frmZarozuv::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    events_.Raise(QStringLiteral("Form_Resize"));
+    events_.Raise(MainWindowEvent::Form_Resize);
 }
 
 bool frmZarozuv::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtAux->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
         const int yInBox = qRound(press->position().y()) + txtAux->viewport()->y();
-        events_.Raise(QStringLiteral("txtAux_MouseDown"), yInBox * twipsPerPixelY_);
+        events_.Raise(MainWindowEvent::txtAux_MouseDown, yInBox * twipsPerPixelY_);
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -25,8 +25,8 @@ struct CalcScenario {
         Editor().SetText(text);
         Editor().Select(0, static_cast<int>(text.size()));
     }
-    void Click(const char* button) {
-        harness.App->MainWindow().Events().Raise(QString::fromLatin1(button) + QStringLiteral("_Click"));
+    void Click(MainWindowEvent button) {
+        harness.App->MainWindow().Events().Raise(button);
         harness.RunPasses(3);
     }
     QString Shown() { return harness.App->MainWindow().txtDisplay->toPlainText(); }
@@ -43,7 +43,7 @@ TEST(CalcCommands, CCPasteTypesAPlainSelectionsTotalRightAfterIt) {
     CalcScenario s;
     ASSERT_TRUE(s.started);
     s.SelectAllOf(QStringLiteral("Rent 500 Food 200"));
-    s.Click("cmdCCPaste");
+    s.Click(MainWindowEvent::cmdCCPaste_Click);
     EXPECT_EQ(s.Editor().Text(), QStringLiteral("Rent 500 Food 200700.00"));
 }
 
@@ -51,7 +51,7 @@ TEST(CalcCommands, SelectAllAndCalculateRewritesTheWholeDocument) {
     CalcScenario s;
     ASSERT_TRUE(s.started);
     s.Editor().SetText(QStringLiteral(": Rent 500 {} Food 200 {}"));
-    s.Click("cmdSelectCalc");
+    s.Click(MainWindowEvent::cmdSelectCalc_Click);
     EXPECT_EQ(s.Editor().Text(), QStringLiteral(": Rent 500 {500.00} Food 200 {200.00}700.00"));
 }
 
@@ -59,13 +59,13 @@ TEST(CalcCommands, DisplayShowsTheSheetInDisplayModeAndTheNextDisplayBringsItBac
     CalcScenario s;
     ASSERT_TRUE(s.started);
     s.SelectAllOf(QStringLiteral(": Apples 3*0.5 |\nTotal = "));
-    s.Click("cmdDisplay");
+    s.Click(MainWindowEvent::cmdDisplay_Click);
     EXPECT_EQ(s.Editor().Text(), QStringLiteral("Apples 3       1.50\nTotal = 1.50"));
     EXPECT_TRUE(s.Shown().startsWith(QStringLiteral("Your Calc Sheet is in Display Mode.")));
     EXPECT_FALSE(s.CalculateEnabled());
 
     s.SelectAllOf(s.Editor().Text());
-    s.Click("cmdSelectDisp");
+    s.Click(MainWindowEvent::cmdSelectDisp_Click);
     EXPECT_EQ(s.Editor().Text(), QStringLiteral(": Apples 3*0.5 |1.50|\nTotal = 1.50"));
     EXPECT_EQ(s.Shown(), SheetDisplayMode::BackInWorkingModeMessage);
     EXPECT_TRUE(s.CalculateEnabled());
@@ -73,21 +73,23 @@ TEST(CalcCommands, DisplayShowsTheSheetInDisplayModeAndTheNextDisplayBringsItBac
 
 TEST(CalcCommands, WhatCannotBeCalculatedTypesNothing) {
     struct Case {
-        const char* Button;
+        MainWindowEvent Button;
         const char* Selected;
         const char* Shown; // the beginning of the display box's text
     };
     const Case cases[] = {
-        {"cmdCCPaste", "Share 10 / 0", "Calculation failed"},
-        {"cmdDisplay", "Rent 500 Food 200", "No valid calc sheet was selected, so 'Display' did nothing."},
+        {MainWindowEvent::cmdCCPaste_Click, "Share 10 / 0", "Calculation failed"},
+        {MainWindowEvent::cmdDisplay_Click, "Rent 500 Food 200",
+         "No valid calc sheet was selected, so 'Display' did nothing."},
     };
     for (const Case& c : cases) {
         CalcScenario s;
         ASSERT_TRUE(s.started);
         s.SelectAllOf(QString::fromUtf8(c.Selected));
         s.Click(c.Button);
-        EXPECT_EQ(s.Editor().Text(), QString::fromUtf8(c.Selected)) << c.Button;
-        EXPECT_TRUE(s.Shown().contains(QString::fromUtf8(c.Shown))) << c.Button << ": " << s.Shown().toStdString();
+        EXPECT_EQ(s.Editor().Text(), QString::fromUtf8(c.Selected)) << NameOf(c.Button);
+        EXPECT_TRUE(s.Shown().contains(QString::fromUtf8(c.Shown)))
+            << NameOf(c.Button) << ": " << s.Shown().toStdString();
     }
 }
 

@@ -121,7 +121,7 @@ TEST_F(CalcMenu, HeadingsTypeNothing) {
     for (const int heading : {0, 3}) {
         EXPECT_FALSE(
             harness.App->MainWindow().MenuItem(QStringLiteral("ConstantItem%1").arg(heading))->isEnabled());
-        harness.App->MainWindow().Events().Raise(QStringLiteral("ConstantItem_Click"), heading);
+        harness.App->MainWindow().Events().Raise(MainWindowEvent::ConstantItem_Click, heading);
     }
     harness.RunPasses();
     EXPECT_EQ(harness.EditorText(), QString());

@@ -48,8 +48,8 @@ struct ClipScenario {
         Editor().Select(0, static_cast<int>(text.size()));
         harness.Chord({Vk::Control, KeyC});
     }
-    void Raise(const char* eventName, int argument = 0) {
-        harness.App->MainWindow().Events().Raise(QString::fromLatin1(eventName), argument);
+    void Raise(MainWindowEvent event, int argument = 0) {
+        harness.App->MainWindow().Events().Raise(event, argument);
         harness.RunPasses(3);
     }
 
@@ -67,7 +67,7 @@ struct ClipScenario {
         desktop.MouseButton(button);
         // The three lines of help and an empty one come first.
         const int yTwips = harness.App->MainWindow().AuxLineMiddleTwips(n + 3);
-        harness.App->MainWindow().Events().Raise(QStringLiteral("txtAux_MouseDown"), yTwips);
+        harness.App->MainWindow().Events().Raise(MainWindowEvent::txtAux_MouseDown, yTwips);
         desktop.MouseButton(button == MouseAction::LeftDown ? MouseAction::LeftUp : MouseAction::RightUp);
         for (const int key : held) {
             desktop.Release(key);
@@ -178,9 +178,9 @@ TEST(Clips, WithTheCheckBoxClearedCtrlCLeavesTheStoreAloneButCopyAndCutStore) {
 
     s.Editor().SetText(QStringLiteral("copied cut"));
     s.Editor().Select(0, 6);
-    s.Raise("cmdCopy_Click");
+    s.Raise(MainWindowEvent::cmdCopy_Click);
     s.Editor().Select(7, 10);
-    s.Raise("mnuCut_Click");
+    s.Raise(MainWindowEvent::mnuCut_Click);
     EXPECT_EQ(s.Stored(), (Texts{QStringLiteral("copied"), QStringLiteral("cut")}));
     EXPECT_EQ(s.Editor().Text(), QStringLiteral("copied "));
     EXPECT_EQ(s.Clipboard().Text(), QStringLiteral("cut")); // a cut text stays on the clipboard
@@ -213,7 +213,7 @@ TEST(Clips, TheCopyButtonLeavesTheClipboardAsItWasAndCollapsesTheSelection) {
         s.Editor().SetText(QStringLiteral("copy this word"));
         s.Editor().Select(5, 9);
 
-        s.Raise("cmdCopy_Click");
+        s.Raise(MainWindowEvent::cmdCopy_Click);
 
         EXPECT_EQ(s.Stored(), Texts{QStringLiteral("this")}) << c.Name;
         EXPECT_EQ(s.Clipboard().Content().Formats, before.Formats) << c.Name;
@@ -254,7 +254,7 @@ TEST(Clips, ACopyThatAPasswordManagerMarksSecretIsNeverStored) {
         }
         s.Editor().SetText(QStringLiteral("nothing selected"));
         s.harness.Chord({Vk::Control, KeyC});
-        s.Raise("cmdCopy_Click");
+        s.Raise(MainWindowEvent::cmdCopy_Click);
 
         EXPECT_EQ(s.Stored().size(), c.Stored ? 1u : 0u) << c.Hint.constData();
         EXPECT_EQ(s.ClipFile().contains("hunter2"), c.Stored) << c.Hint.constData();
@@ -287,7 +287,7 @@ TEST(Clips, AClickOnAClipTypesItAndShiftChangesItsCase) {
     for (const auto& c : cases) {
         ClipScenario s(Line(), "Clips::hello world|#|HELLO WORLD|#|x\r\n|#|\r\n");
         ASSERT_TRUE(s.started);
-        s.Raise("cmdMPaste_Click");
+        s.Raise(MainWindowEvent::cmdMPaste_Click);
         ASSERT_FALSE(s.MenuText().isEmpty());
 
         s.ClickMenuLine(c.Line, MouseAction::LeftDown,
@@ -311,7 +311,7 @@ TEST(Clips, PasteAllJoinsTheClipsBySpacesOrLines) {
     for (const auto& c : cases) {
         ClipScenario s(Line(), "Clips::a|#|b|#|x\r\n|#|\r\n");
         ASSERT_TRUE(s.started);
-        s.Raise("cmdMPaste_Click");
+        s.Raise(MainWindowEvent::cmdMPaste_Click);
         s.ClickMenuLine(3 + 1 + c.LineAfterClips, MouseAction::LeftDown,
                         c.Shift ? std::initializer_list<int>{Vk::Shift} : std::initializer_list<int>{});
         EXPECT_EQ(s.Editor().Text(), QString::fromUtf8(c.Typed)) << c.LineAfterClips << " shift " << c.Shift;
@@ -321,7 +321,7 @@ TEST(Clips, PasteAllJoinsTheClipsBySpacesOrLines) {
 TEST(Clips, ARightClickDeletesAClipAfterAskingButNeverTheOnlyOne) {
     ClipScenario s(Line(), "Clips::keep|#|drop|#|\r\n");
     ASSERT_TRUE(s.started);
-    s.Raise("cmdMPaste_Click");
+    s.Raise(MainWindowEvent::cmdMPaste_Click);
     s.harness.Desktop.Questions().AnswerMessageBox(MsgAnswer::No);
     s.ClickMenuLine(2, MouseAction::RightDown);
     EXPECT_EQ(s.Stored().size(), 2u);
@@ -344,7 +344,7 @@ TEST(Clips, ARightClickDeletesAClipAfterAskingButNeverTheOnlyOne) {
 TEST(Clips, ClearListEmptiesTheStoreAndShowsTheHelp) {
     ClipScenario s(Line(), "Clips::a|#|b|#|\r\n");
     ASSERT_TRUE(s.started);
-    s.Raise("cmdMPaste_Click");
+    s.Raise(MainWindowEvent::cmdMPaste_Click);
     s.harness.Desktop.Questions().AnswerMessageBox(MsgAnswer::Yes);
     s.ClickMenuLine(2 + 1 + 3); // two clips, the empty line, two paste commands
     EXPECT_TRUE(s.Stored().empty());
@@ -400,7 +400,7 @@ TEST(Clips, AltPTogglesTheMenuWhileTheExpanderIsOff) {
 TEST(Clips, TypingALetterClosesTheMenu) {
     ClipScenario s(Line(), "Clips::a|#|\r\n");
     ASSERT_TRUE(s.started);
-    s.Raise("cmdMPaste_Click");
+    s.Raise(MainWindowEvent::cmdMPaste_Click);
     ASSERT_TRUE(s.harness.App->ClipsMenu().ClipMenuShown);
     s.harness.Type(QStringLiteral("1"));
     EXPECT_TRUE(s.harness.App->ClipsMenu().ClipMenuShown);
@@ -413,6 +413,6 @@ TEST(Clips, TheEditMenusPasteTypesCtrlV) {
     ClipScenario s;
     ASSERT_TRUE(s.started);
     s.Clipboard().SetText(QStringLiteral("pasted"));
-    s.Raise("mnuPaste_Click");
+    s.Raise(MainWindowEvent::mnuPaste_Click);
     EXPECT_EQ(s.Editor().Text(), QStringLiteral("pasted"));
 }

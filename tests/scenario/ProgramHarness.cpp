@@ -31,7 +31,9 @@ QByteArray ProgramHarness::ReadFile(const QString& name) const {
 }
 
 bool ProgramHarness::Start(const QString& commandLine) {
-    App = std::make_unique<Program>(Desktop.Platform(), folder_.path(), commandLine);
+    App.reset();
+    program_ = std::make_unique<Program>(Desktop.Platform(), folder_.path(), commandLine);
+    App = std::make_unique<ProgramProbe>(*program_);
     const bool started = App->Start();
     RunPasses();
     return started;

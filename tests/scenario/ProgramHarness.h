@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProgramProbe.h"
+
 #include "core/Program.h"
 #include "platform/sim/SimDesktop.h"
 
@@ -42,8 +44,10 @@ public:
 
     SimDesktop Desktop;
     WindowHandle Editor = 0;
-    std::unique_ptr<Program> App;
+    // The program once Start was called, as the tests see it.
+    std::unique_ptr<ProgramProbe> App;
 
 private:
     QTemporaryDir folder_;
+    std::unique_ptr<Program> program_;
 };

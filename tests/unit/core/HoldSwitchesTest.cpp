@@ -23,6 +23,8 @@
 
 namespace {
 
+using E = MainWindowEvent;
+
 // Where a control stands in pixels on the simulated screen (15 twips a pixel), for a place in twips.
 int Pixels(int twips) {
     return qRound(twips / 15.0);
@@ -35,7 +37,7 @@ protected:
         switches.RegisterHandlers(window.Events());
     }
 
-    void Click(const char* eventName) { window.Events().Raise(QString::fromLatin1(eventName)); }
+    void Click(MainWindowEvent event) { window.Events().Raise(event); }
 
     // The user types into the access-code prompt once it shows.
     void TypeIntoPrompt(const QString& text) {
@@ -97,26 +99,26 @@ TEST_F(HoldSwitchesTest, DisplayModesLeaveAtMostOneOnAndShowThePanelForItsMode) 
     const struct {
         bool InPlace;
         bool Panel;
-        const char* Event;
+        MainWindowEvent Event;
         bool InPlaceAfter;
         bool PanelAfter;
         bool PanelShown;
     } cases[] = {
-        {true, false, "UseDisplayPanelItem_Click", false, true, true},
-        {false, true, "UseDisplayPanelItem_Click", false, false, false},
-        {false, true, "DisplayInPlaceItem_Click", true, false, false},
-        {true, false, "DisplayInPlaceItem_Click", false, false, false},
-        {false, false, "DisplayInPlaceItem_Click", true, false, false},
-        {false, true, "NoExpansionDisplayItem_Click", false, false, false},
+        {true, false, E::UseDisplayPanelItem_Click, false, true, true},
+        {false, true, E::UseDisplayPanelItem_Click, false, false, false},
+        {false, true, E::DisplayInPlaceItem_Click, true, false, false},
+        {true, false, E::DisplayInPlaceItem_Click, false, false, false},
+        {false, false, E::DisplayInPlaceItem_Click, true, false, false},
+        {false, true, E::NoExpansionDisplayItem_Click, false, false, false},
     };
     for (const auto& c : cases) {
         setting.DisplayInPlaceMode = c.InPlace;
         setting.DisplayPanelMode = c.Panel;
         panel.setVisible(c.Panel);
         Click(c.Event);
-        EXPECT_EQ(setting.DisplayInPlaceMode, c.InPlaceAfter) << c.Event << c.InPlace << c.Panel;
-        EXPECT_EQ(setting.DisplayPanelMode, c.PanelAfter) << c.Event << c.InPlace << c.Panel;
-        EXPECT_EQ(panel.isVisible(), c.PanelShown) << c.Event << c.InPlace << c.Panel;
+        EXPECT_EQ(setting.DisplayInPlaceMode, c.InPlaceAfter) << NameOf(c.Event) << c.InPlace << c.Panel;
+        EXPECT_EQ(setting.DisplayPanelMode, c.PanelAfter) << NameOf(c.Event) << c.InPlace << c.Panel;
+        EXPECT_EQ(panel.isVisible(), c.PanelShown) << NameOf(c.Event) << c.InPlace << c.Panel;
     }
 }
 
@@ -128,16 +130,16 @@ TEST_F(HoldSwitchesTest, PanelAlwaysVisibleIsOfferedOnlyInPanelMode) {
     EXPECT_TRUE(window.MenuItem(QStringLiteral("NoExpansionDisplayItem"))->isChecked() ==
                 !setting.DisplayInPlaceMode);
 
-    Click("UseDisplayPanelItem_Click");
+    Click(E::UseDisplayPanelItem_Click);
     ShowHoldMenuState(window, {setting, pickList5Password});
     EXPECT_TRUE(alwaysVisible->isEnabled());
     EXPECT_FALSE(alwaysVisible->isChecked());
 
     panel.HidePanel();
-    Click("PanelAlwaysVisibleItem_Click");
+    Click(E::PanelAlwaysVisibleItem_Click);
     EXPECT_FALSE(setting.PanelAutoHide);
     EXPECT_TRUE(panel.isVisible());
-    Click("PanelAlwaysVisibleItem_Click");
+    Click(E::PanelAlwaysVisibleItem_Click);
     EXPECT_TRUE(setting.PanelAutoHide);
 }
 
@@ -146,7 +148,7 @@ TEST_F(HoldSwitchesTest, ExpanderSwitchHidesAndShowsItsControlsAndMenus) {
     ArrangeMainWindow(window, setting, expanderRunning);
     panel.SetLabel(QStringLiteral("about"));
     for (const bool on : {false, true}) {
-        Click("mnuExpandOffOn_Click");
+        Click(E::mnuExpandOffOn_Click);
         EXPECT_EQ(expanderRunning, on);
         EXPECT_EQ(setting.ExpanderEnabled, on);
         for (const QPushButton* letter : window.cmdAtoZ) {
@@ -166,7 +168,7 @@ TEST_F(HoldSwitchesTest, ExpanderSwitchHidesAndShowsItsControlsAndMenus) {
 
 TEST_F(HoldSwitchesTest, CalcSheetSwitchArrangesTheButtonRowWithoutMarkingSettings) {
     for (const bool on : {true, false}) {
-        Click("mnuAltClip_Click");
+        Click(E::mnuAltClip_Click);
         EXPECT_EQ(setting.UseCalcSheet, on);
         EXPECT_EQ(window.cmdCCPaste->isHidden(), !on);
         EXPECT_EQ(window.mnuPasteCC->menuAction()->isVisible(), on);
@@ -180,24 +182,24 @@ TEST_F(HoldSwitchesTest, CalcSheetSwitchArrangesTheButtonRowWithoutMarkingSettin
 
 TEST_F(HoldSwitchesTest, LockSwitchesChangeOnlyWithTheAccessCode) {
     const struct {
-        const char* Event;
+        MainWindowEvent Event;
         bool* Lock;
-    } locks[] = {{"mnuProtect_Click", &setting.ProtectedMode}, {"mnuPWReq5_Click", &pickList5Password}};
+    } locks[] = {{E::mnuProtect_Click, &setting.ProtectedMode}, {E::mnuPWReq5_Click, &pickList5Password}};
     for (const auto& lock : locks) {
         const bool before = *lock.Lock;
         TypeIntoPrompt(QStringLiteral("9999"));
         Click(lock.Event);
-        EXPECT_EQ(*lock.Lock, before) << lock.Event;
-        EXPECT_TRUE(saves.empty()) << lock.Event;
-        ASSERT_EQ(MessagesShown(), 1) << lock.Event;
+        EXPECT_EQ(*lock.Lock, before) << NameOf(lock.Event);
+        EXPECT_TRUE(saves.empty()) << NameOf(lock.Event);
+        ASSERT_EQ(MessagesShown(), 1) << NameOf(lock.Event);
         EXPECT_EQ(desktop.Questions().Log().back().Prompt, WrongAccessCodeMessage);
         EXPECT_FALSE(prompt.isVisible());
 
         TypeIntoPrompt(QStringLiteral("5122"));
         Click(lock.Event);
-        EXPECT_EQ(*lock.Lock, !before) << lock.Event;
-        EXPECT_EQ(saves, std::vector<bool>{true}) << lock.Event;
-        EXPECT_EQ(MessagesShown(), 1) << lock.Event;
+        EXPECT_EQ(*lock.Lock, !before) << NameOf(lock.Event);
+        EXPECT_EQ(saves, std::vector<bool>{true}) << NameOf(lock.Event);
+        EXPECT_EQ(MessagesShown(), 1) << NameOf(lock.Event);
 
         saves.clear();
         desktop.Questions() = SimQuestions();
@@ -206,21 +208,21 @@ TEST_F(HoldSwitchesTest, LockSwitchesChangeOnlyWithTheAccessCode) {
 
 TEST_F(HoldSwitchesTest, SwitchesMarkSettingsChangedUnlessTheCommandLinePlacedTheWindow) {
     const struct {
-        const char* Event;
+        MainWindowEvent Event;
         bool MarkedNormally;
         bool MarkedFromCommandLine;
     } cases[] = {
-        {"mnuLookAheadOffOn_Click", true, false},
-        {"mnuAutoCaps_Click", true, false},
-        {"mnuAllLowerCase_Click", true, false},
-        {"DisplayInPlaceItem_Click", true, false},
-        {"UseDisplayPanelItem_Click", true, false},
-        {"NoExpansionDisplayItem_Click", true, false},
-        {"mnuStartMin_Click", true, true},
-        {"mnuTipOfDay_Click", true, true},
-        {"PanelAlwaysVisibleItem_Click", true, true},
-        {"mnuAltClip_Click", false, false},
-        {"mnuExpandOffOn_Click", false, false},
+        {E::mnuLookAheadOffOn_Click, true, false},
+        {E::mnuAutoCaps_Click, true, false},
+        {E::mnuAllLowerCase_Click, true, false},
+        {E::DisplayInPlaceItem_Click, true, false},
+        {E::UseDisplayPanelItem_Click, true, false},
+        {E::NoExpansionDisplayItem_Click, true, false},
+        {E::mnuStartMin_Click, true, true},
+        {E::mnuTipOfDay_Click, true, true},
+        {E::PanelAlwaysVisibleItem_Click, true, true},
+        {E::mnuAltClip_Click, false, false},
+        {E::mnuExpandOffOn_Click, false, false},
     };
     for (const auto& c : cases) {
         for (const bool fromCommandLine : {false, true}) {
@@ -228,26 +230,26 @@ TEST_F(HoldSwitchesTest, SwitchesMarkSettingsChangedUnlessTheCommandLinePlacedTh
             settingsChanged = false;
             Click(c.Event);
             EXPECT_EQ(settingsChanged, fromCommandLine ? c.MarkedFromCommandLine : c.MarkedNormally)
-                << c.Event << " from command line: " << fromCommandLine;
+                << NameOf(c.Event) << " from command line: " << fromCommandLine;
         }
     }
 }
 
 TEST_F(HoldSwitchesTest, SimpleSwitchesToggleTheirSetting) {
     const struct {
-        const char* Event;
+        MainWindowEvent Event;
         bool Settings::*Flag;
     } cases[] = {
-        {"mnuLookAheadOffOn_Click", &Settings::LookAhead},
-        {"mnuAutoCaps_Click", &Settings::AutoCaps},
-        {"mnuAllLowerCase_Click", &Settings::AllLowerCase},
-        {"mnuStartMin_Click", &Settings::StartInPickListMode},
-        {"mnuTipOfDay_Click", &Settings::ShowTipOfDay},
+        {E::mnuLookAheadOffOn_Click, &Settings::LookAhead},
+        {E::mnuAutoCaps_Click, &Settings::AutoCaps},
+        {E::mnuAllLowerCase_Click, &Settings::AllLowerCase},
+        {E::mnuStartMin_Click, &Settings::StartInPickListMode},
+        {E::mnuTipOfDay_Click, &Settings::ShowTipOfDay},
     };
     for (const auto& c : cases) {
         const bool before = setting.*c.Flag;
         Click(c.Event);
-        EXPECT_EQ(setting.*c.Flag, !before) << c.Event;
+        EXPECT_EQ(setting.*c.Flag, !before) << NameOf(c.Event);
     }
     EXPECT_EQ(keyMemoryClears, 1);
 }

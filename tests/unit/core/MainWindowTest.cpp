@@ -256,21 +256,24 @@ TEST_F(MainWindowTest, NamedMenuMembersAreTheItemsOfThatName) {
 struct EventCase {
     const char* Description;
     std::function<void(frmZarozuv&)> Act;
-    const char* EventName;
+    MainWindowEvent Event;
     int Argument;
 };
 
 TEST_F(MainWindowTest, EventsReachTheirHandlersByName) {
     const std::vector<EventCase> cases = {
-        {"button", [](frmZarozuv& w) { w.cmdCopy->click(); }, "cmdCopy_Click", 0},
-        {"letter button", [](frmZarozuv& w) { w.cmdAtoZ[12]->click(); }, "cmdAtoZ_Click", 12},
-        {"check box", [](frmZarozuv& w) { w.chkIncWinClip->click(); }, "chkIncWinClip_Click", 0},
-        {"menu item", [](frmZarozuv& w) { w.mnuCut->trigger(); }, "mnuCut_Click", 0},
-        {"menu bar item", [](frmZarozuv& w) { w.mnuMode->trigger(); }, "mnuMode_Click", 0},
+        {"button", [](frmZarozuv& w) { w.cmdCopy->click(); }, MainWindowEvent::cmdCopy_Click, 0},
+        {"letter button", [](frmZarozuv& w) { w.cmdAtoZ[12]->click(); }, MainWindowEvent::cmdAtoZ_Click, 12},
+        {"check box", [](frmZarozuv& w) { w.chkIncWinClip->click(); }, MainWindowEvent::chkIncWinClip_Click,
+         0},
+        {"menu item", [](frmZarozuv& w) { w.mnuCut->trigger(); }, MainWindowEvent::mnuCut_Click, 0},
+        {"menu bar item", [](frmZarozuv& w) { w.mnuMode->trigger(); }, MainWindowEvent::mnuMode_Click, 0},
         {"array item", [](frmZarozuv& w) { w.MenuItem("VocabularyLevelItem9")->trigger(); },
-         "VocabularyLevelItem_Click", 9},
-        {"menu opens", [](frmZarozuv& w) { emit w.mnuOptions->aboutToShow(); }, "mnuOptions_Click", 0},
-        {"submenu opens", [](frmZarozuv& w) { emit w.mnuStatsDisp->aboutToShow(); }, "mnuStatsDisp_Click", 0},
+         MainWindowEvent::VocabularyLevelItem_Click, 9},
+        {"menu opens", [](frmZarozuv& w) { emit w.mnuOptions->aboutToShow(); },
+         MainWindowEvent::mnuOptions_Click, 0},
+        {"submenu opens", [](frmZarozuv& w) { emit w.mnuStatsDisp->aboutToShow(); },
+         MainWindowEvent::mnuStatsDisp_Click, 0},
         {"overlay press",
          [](frmZarozuv& w) {
              QWidget* viewport = w.txtAux->viewport();
@@ -279,33 +282,38 @@ TEST_F(MainWindowTest, EventsReachTheirHandlersByName) {
                                Qt::RightButton, Qt::NoModifier);
              QCoreApplication::sendEvent(viewport, &press);
          },
-         "txtAux_MouseDown", 20 * 15},
+         MainWindowEvent::txtAux_MouseDown, 20 * 15},
     };
     for (const EventCase& c : cases) {
         SCOPED_TRACE(c.Description);
-        std::vector<std::pair<QString, int>> raised;
-        for (const char* name : {c.EventName, "cmdMPaste_Click"}) {
-            window.Events().Handle(name,
-                                   [&raised, name](int argument) { raised.emplace_back(name, argument); });
+        std::vector<std::pair<MainWindowEvent, int>> raised;
+        for (const MainWindowEvent event : {c.Event, MainWindowEvent::cmdMPaste_Click}) {
+            window.Events().Handle(event,
+                                   [&raised, event](int argument) { raised.emplace_back(event, argument); });
         }
         c.Act(window);
         ASSERT_EQ(raised.size(), 1u);
-        EXPECT_EQ(raised[0].first, QString::fromLatin1(c.EventName));
+        EXPECT_EQ(NameOf(raised[0].first), NameOf(c.Event));
         EXPECT_EQ(raised[0].second, c.Argument);
-        window.Events().Handle(c.EventName, {});
+        window.Events().Handle(c.Event, {});
     }
 }
 
 TEST_F(MainWindowTest, UnhandledAndInertItemsDoNothing) {
     int raised = 0;
-    window.Events().Handle("mnuLabel_Click", [&raised](int) { ++raised; });
-    window.Events().Handle("ConstantItem_Click", [&raised](int) { ++raised; });
+    // Every event but cmdDisplay_Click has a handler: the label and the heading raise none.
+    for (std::size_t index = 0; index < MainWindowEventCount; ++index) {
+        const auto event = static_cast<MainWindowEvent>(index);
+        if (event != MainWindowEvent::cmdDisplay_Click) {
+            window.Events().Handle(event, [&raised](int) { ++raised; });
+        }
+    }
     window.mnuLabel->trigger();
     window.MenuItem("ConstantItem0")->trigger();
     window.cmdDisplay->click();
     EXPECT_EQ(raised, 0);
     EXPECT_FALSE(window.mnuLabel->isEnabled());
-    EXPECT_FALSE(window.Events().Raise("cmdDisplay_Click"));
+    EXPECT_FALSE(window.Events().Raise(MainWindowEvent::cmdDisplay_Click));
 }
 
 TEST_F(MainWindowTest, AsksToStayOnTopWithoutTheFocusAndStaysHidden) {
@@ -315,7 +323,7 @@ TEST_F(MainWindowTest, AsksToStayOnTopWithoutTheFocusAndStaysHidden) {
 
 TEST_F(MainWindowTest, ClosingRunsTheUnloadHandler) {
     int unloads = 0;
-    window.Events().Handle("Form_Unload", [&unloads](int) { ++unloads; });
+    window.Events().Handle(MainWindowEvent::Form_Unload, [&unloads](int) { ++unloads; });
     window.show();
     EXPECT_TRUE(window.close());
     EXPECT_EQ(unloads, 1);

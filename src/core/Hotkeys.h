@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+class ClipCapture;
+class ClipMenu;
+class KeystrokeOutput;
+class Platform;
+
+// The hotkeys, each served when its keys are down: Ctrl + C / Ctrl + X add the copy to the clips,
+// Ctrl + Shift + V pastes plain text, Alt + P shows or closes the clip menu, Esc or F2 held with a
+// letter types its accented form, F8 repeats the last pick-list entry and F11 types "<>" with the
+// caret between. The word capture serves them in the middle of its work; the suspended mode serves
+// them all on each of its passes.
+class Hotkeys {
+public:
+    struct Context {
+        Platform& Desktop;
+        KeystrokeOutput& Output;
+        ClipCapture& ClipsCapture;
+        ClipMenu& ClipsMenu;
+        // Brings the application the user works in back to the front.
+        std::function<void()> BringTargetToFront;
+    };
+
+    explicit Hotkeys(Context context) : context_(std::move(context)) {}
+
+    // Every hotkey of the suspended mode, once.
+    void ServeSuspended();
+
+    void AccentKeys();
+    void RepeatPick();
+    // With waitYielding, the hotkey waits until its letter is up, serving the program's windows.
+    void PastePlainHotkey(bool waitYielding);
+    void CopyHotkeys(bool waitYielding);
+    void ClipMenuHotkey();
+    // Shows the clip menu, or closes it, and waits until P is up (Alt + P, in either mode).
+    void ToggleClipMenu();
+
+    // The last pick-list entry typed, repeated by F8.
+    QString LastPickText;
+
+private:
+    bool Down(int virtualKey);
+
+    Context context_;
+};

@@ -1,0 +1,27 @@
+#include "core/TargetWindowTracker.h"
+
+#include "platform/Waits.h"
+
+#include <algorithm>
+
+void TargetWindowTracker::AddOwnWindow(WindowHandle window) {
+    ownWindows_.push_back(window);
+}
+
+void TargetWindowTracker::RemoveOwnWindow(WindowHandle window) {
+    std::erase(ownWindows_, window);
+}
+
+void TargetWindowTracker::Track() {
+    const WindowHandle foreground = platform_.GetForegroundWindow();
+    // No focus at all (a window just closed) keeps the last target.
+    if (foreground != 0 &&
+        std::find(ownWindows_.begin(), ownWindows_.end(), foreground) == ownWindows_.end()) {
+        targetWindow_ = foreground;
+    }
+}
+
+void TargetWindowTracker::BringToFront() {
+    platform_.SetForegroundWindow(targetWindow_);
+    WaitSeconds(platform_, 0.01);
+}

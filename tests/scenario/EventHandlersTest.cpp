@@ -1,0 +1,84 @@
+// The started program's handlers against the main window's events: every event a control raises has
+// its handler, but for the features not built yet, listed here. A part left unwired shows as its
+// events without handler; a feature built takes its events off the list.
+#include "DatabaseFixture.h"
+#include "ProgramHarness.h"
+
+#include "core/MainWindowEvent.h"
+#include "core/frmZarozuv.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using enum MainWindowEvent;
+
+const std::set<MainWindowEvent> NotYetHandled = {
+    Form_Resize,
+    cmdAtoZ_Click,
+    cmdIntro_Click,
+    cmdCopyScreen_Click,
+    mnuFile_Click,
+    mnuExport_Click,
+    mnuImport_Click,
+    mnuOriginalDB_Click,
+    mnuCustomDB_Click,
+    mnuCustListAdd_Click,
+    mnuCustListRemove_Click,
+    mnuEdit_Click,
+    mnuSortIncr_Click,
+    mnuSortDecr_Click,
+    mnuPasteToPick_Click,
+    mnuAddSF_Click,
+    mnuInit_Click,
+    mnuPasteCC_Click,
+    mnuPasteFormulas_Click,
+    mnuPasteCalcSheets_Click,
+    mnuPosition_Click,
+    mnuArea_Click,
+    mnuChooseColor_Click,
+    mnuAdjustColor_Click,
+    mnuDefCol_Click,
+    mnuDefPickColor_Click,
+    mnuDefDispColor_Click,
+    mnuFont_Click,
+    mnuSmall_Click,
+    mnuMedium_Click,
+    mnuLarge_Click,
+    mnuSizePos_Click,
+    mnuReturnDefPos_Click,
+    mnuReturnStartup_Click,
+    mnuVocab_Click,
+    VocabularyLevelItem_Click,
+    ActivateUsedWordsItem_Click,
+    ShowOnlyActiveItem_Click,
+    mnuFloatingDisplay_Click,
+    mnuDisplayLists_Click,
+    ShortFormListItem_Click,
+    mnuStatsDisp_Click,
+    StatsWhileTypingItem_Click,
+    StatsAtCloseItem_Click,
+    mnuCtrlSpace_Click,
+    mnuPick_Click,
+    mnuSymbols_Click,
+    mnuHelp_Click,
+    mnuHowToUse_Click,
+    mnuAboutDezidez_Click,
+    mnuMode_Click,
+};
+
+} // namespace
+
+TEST(EventHandlers, EveryEventOfTheMainWindowHasItsHandlerButThoseOfFeaturesNotBuilt) {
+    ProgramHarness harness;
+    harness.WriteFile("DOrArure.dta", FixtureDatabase(FixtureSettingsLine({})));
+    ASSERT_TRUE(harness.Start());
+    const MainWindowEvents& events = harness.App->MainWindow().Events();
+    for (std::size_t index = 0; index < MainWindowEventCount; ++index) {
+        const auto event = static_cast<MainWindowEvent>(index);
+        EXPECT_EQ(events.HasHandler(event), !NotYetHandled.contains(event))
+            << NameOf(event) << (NotYetHandled.contains(event) ? " has a handler now" : " has no handler");
+    }
+}

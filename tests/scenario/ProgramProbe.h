@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/Program.h"
+
+class ClipCapture;
+class ClipMenu;
+class WordCapture;
+class frmPFDisp;
+class frmZarozuv;
+
+// The program as a scenario test sees it: its life, its parts and its program-wide values, to
+// drive and to look at. Program keeps them private and lets this view, its friend, reach them; a
+// test that sets a value (a setting, SettingsChanged) does what the user could have done.
+class ProgramProbe {
+public:
+    explicit ProgramProbe(Program& program)
+        : Setting(program.Setting), Database(program.Database), Dictionary(program.Dictionary),
+          SettingsChanged(program.SettingsChanged), ExpanderRunning(program.ExpanderRunning),
+          DefineMode(program.DefineMode), Counters(program.Counters), Clips(program.Clips),
+          program_(program) {}
+
+    bool Start() { return program_.Start(); }
+    bool RunPass() { return program_.RunPass(); }
+    bool AnyWindowOpen() const { return program_.AnyWindowOpen(); }
+    void RestoreMainWindow() { program_.RestoreMainWindow(); }
+    StoreOutcome StoreShortForm(StoreMode mode, const QString& expected, const QString& shortForm,
+                                const QString& expansion) {
+        return program_.StoreShortForm(mode, expected, shortForm, expansion);
+    }
+
+    // The parts, once the program has started.
+    Platform& GetPlatform() { return program_.platform_; }
+    frmZarozuv& MainWindow() { return *program_.mainWindow_; }
+    frmPFDisp& Panel() { return *program_.panel_; }
+    WordCapture& Capture() { return *program_.capture_; }
+    ClipMenu& ClipsMenu() { return *program_.clipMenu_; }
+    ClipCapture& ClipsCapture() { return *program_.clipCapture_; }
+
+    Settings& Setting;
+    ShortFormDatabase& Database;
+    DictionaryConfig& Dictionary;
+    bool& SettingsChanged;
+    bool& ExpanderRunning;
+    bool& DefineMode;
+    TypingCounters& Counters;
+    ClipStore& Clips;
+
+private:
+    Program& program_;
+};
