@@ -85,6 +85,8 @@ VOWELS = set("aeiou")
 COMMON_WORD_COUNT = 50
 MIN_WORD_COUNT = 3
 FREQUENT_WORDS = 300
+# The words whose consonant skeleton is theirs alone (Chooser.claim_skeletons).
+CLAIMING_WORDS = 5000
 # The vocabulary level a new user starts at, and level 9, which uses every short form.
 LEVELS = (4, 9)
 # Accidental expansions allowed in 10,000 words of prose typed in full, at each of LEVELS.
@@ -221,6 +223,11 @@ def first_free(letters, lengths, taken, loose=True, any_letters=False):
     return None
 
 
+def saving_length(word, rank):
+    """The longest form of a word: one that saves 2 keystrokes, or 1 for the most frequent words."""
+    return len(word) - (1 if rank < FREQUENT_WORDS else 2)
+
+
 def target_length(rank):
     return 2 if rank < FREQUENT_WORDS else 3 if rank < 5000 else 4
 
@@ -245,6 +252,7 @@ class Chooser:
         self.covered = set()
         self.dropped = []
         self.made_for_words = []
+        self.claims = {}
 
     def add(self, short_form, expansion, marker=""):
         self.entries[short_form] = (expansion, marker)
@@ -287,22 +295,56 @@ class Chooser:
             if plain(phrase).lower() in self.covered:
                 continue
             if len(words) == 1:
-                form = first_free(words[0], range(2, len(words[0]) - 1), self.taken)
+                form = first_free(words[0], range(2, len(words[0]) - 1), Taken(self))
             else:
-                form = next((f for f in phrase_candidates(words) if len(f) >= 2 and f not in self.taken), None)
+                taken = Taken(self)
+                form = next((f for f in phrase_candidates(words) if len(f) >= 2 and f not in taken), None)
             if form:
                 self.add(form, phrase)
 
+    def claim_skeletons(self, ranked):
+        """The consonant skeleton of each of the CLAIMING_WORDS most frequent words is kept for that
+        word: the form a user types for it (cld for could, wht for what, shld for should). The most
+        frequent word of a skeleton claims it, and no phrase or rarer word takes it. A skeleton that
+        is taken already (a word, a name, a hand-made form, an abbreviation) is nobody's."""
+        for word, expansion, rank in ranked:
+            if rank >= CLAIMING_WORDS:
+                break
+            form = skeleton(word)
+            if form not in self.taken and form not in self.claims and len(form) <= saving_length(word, rank):
+                self.claims[form] = (rank, expansion)
+
     def words(self, ranked):
-        for rank, (word, expansion) in enumerate(ranked):
+        for word, expansion, rank in ranked:
             if expansion.lower() in self.covered:
                 continue
-            longest = len(word) - (1 if rank < FREQUENT_WORDS else 2)
+            longest = saving_length(word, rank)
             lengths = range(min(target_length(rank), longest), min(longest + 1, 6))
-            form = first_free(word, lengths, self.taken, loose=rank < 5000)
+            form = first_free(word, lengths, Taken(self, rank), loose=rank < 5000)
             if form:
                 self.add(form, expansion)
                 self.made_for_words.append((form, word))
+
+    def claimed_forms(self):
+        """Each claimed skeleton still free is one more short form of its word."""
+        for form, (_, expansion) in self.claims.items():
+            if form not in self.taken:
+                self.add(form, expansion)
+
+
+class Taken:
+    """The forms a word of `rank` may not take: those taken, and the skeletons claimed by a word
+    less frequent than it (a phrase, of rank None, takes no claimed skeleton)."""
+
+    def __init__(self, chooser, rank=None):
+        self.chooser = chooser
+        self.rank = rank
+
+    def __contains__(self, form):
+        if form in self.chooser.taken:
+            return True
+        claim = self.chooser.claims.get(form)
+        return claim is not None and (self.rank is None or self.rank > claim[0])
 
 
 def plain(expansion):
@@ -314,19 +356,25 @@ def plain(expansion):
 
 
 def ranked_words(frequencies, lower, proper, unwanted):
-    """Words worth a short form, most frequent first, each with its expansion as written."""
-    seen, ranked = set(), []
+    """Words worth a short form, most frequent first, each with its expansion as written and its rank
+    among the words of four letters or more. A word of three letters is one of them while it is as
+    frequent as the FREQUENT_WORDS most frequent of those: a form of two letters saves 1 keystroke."""
+    seen, ranked, rank = set(), [], 0
     for word, count in frequencies:
         key = word.lower()
         if count < MIN_WORD_COUNT:
             break
-        if key in seen or len(key) < 4 or not key.isascii() or not key.isalpha() or unwanted(key):
+        short = len(key) == 3 and rank < FREQUENT_WORDS
+        if key in seen or (len(key) < 4 and not short) or not key.isascii() or not key.isalpha() or unwanted(key):
             continue
         seen.add(key)
         if key in lower:
-            ranked.append((key, key))
+            ranked.append((key, key, rank))
         elif key in proper and proper[key][0].isupper() and proper[key][1:].islower():
-            ranked.append((key, proper[key]))
+            ranked.append((key, proper[key], rank))
+        else:
+            continue
+        rank += 0 if short else 1
     return ranked
 
 
@@ -386,7 +434,9 @@ def naive_entries(ranked, avoid):
     """The naive scheme to compare with: each word, most frequent first, takes the first free
     beginning of two to four letters that is no word."""
     taken, entries = set(avoid), {}
-    for word, expansion in ranked:
+    for word, expansion, _ in ranked:
+        if len(word) < 4:
+            continue
         for length in range(2, min(4, len(word) - 1) + 1):
             if word[:length] not in taken:
                 taken.add(word[:length])
@@ -478,10 +528,15 @@ def choose():
     # other forms to choose from; a hand-made form, a known abbreviation or an accented word is
     # checked without them.
     chooser.taken |= {word for word in more_proper if len(word) >= 3}
-    chooser.phrases(content_lines(LISTS / "phrases.txt"))
     unwanted = unwanted_words(LISTS / "no_expansion.txt")
     ranked = ranked_words(frequencies, lower, proper, unwanted)
-    chooser.words(ranked)
+    chooser.claim_skeletons(ranked)
+    # The most frequent words choose before the phrases, so that no contraction takes their forms.
+    frequent = sum(1 for _, _, rank in ranked if rank < FREQUENT_WORDS)
+    chooser.words(ranked[:frequent])
+    chooser.phrases(content_lines(LISTS / "phrases.txt"))
+    chooser.words(ranked[frequent:])
+    chooser.claimed_forms()
     return chooser, frequencies, avoid, naive_entries(ranked, avoid)
 
 
