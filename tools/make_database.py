@@ -91,7 +91,7 @@ CLAIMING_WORDS = 5000
 LEVELS = (4, 9)
 # Accidental expansions allowed in 10,000 words of prose typed in full, at each of LEVELS.
 MAX_ACCIDENTAL_RATE = 1.0
-HAND_LINE = re.compile(r"^(\*?)([a-z]+) +(\S.*?)\s*$")
+HAND_LINE = re.compile(r"^(\*?)(!?)([a-z]+) +(\S.*?)\s*$")
 
 
 # --- Reading the inputs ------------------------------------------------------------------------
@@ -108,8 +108,8 @@ def read_hand_list(path):
         match = HAND_LINE.match(line)
         if not match:
             sys.exit(f"{path}: not a short form and its expansion: {line!r}")
-        activated, short_form, expansion = match.groups()
-        entries.append((short_form, expansion, ACTIVATED_MARKER if activated else ""))
+        activated, symbol, short_form, expansion = match.groups()
+        entries.append((short_form, expansion, ACTIVATED_MARKER if activated else "", symbol == "!"))
     return entries
 
 
@@ -151,11 +151,12 @@ def unwanted_words(path):
 # --- The words that never are short forms ----------------------------------------------------------
 
 def avoid_list(lower, proper, frequencies, extra, prose_words):
-    avoid = {word for word in lower if len(word) >= 2} | extra
-    avoid |= set(proper)
-    avoid |= {word.lower() for word, count in frequencies if len(word) >= 2 and count >= COMMON_WORD_COUNT}
-    avoid |= set(prose_words)
-    return avoid
+    """The words no short form may be, and those of them that are only a proper noun, a symbol or an
+    acronym of the word lists (Gd, KP): neither a word nor typed in prose."""
+    words = {word for word in lower if len(word) >= 2} | extra
+    words |= {word.lower() for word, count in frequencies if len(word) >= 2 and count >= COMMON_WORD_COUNT}
+    words |= set(prose_words)
+    return words | set(proper), set(proper) - words
 
 
 def read_abbreviations(path):
@@ -253,20 +254,27 @@ class Chooser:
         self.dropped = []
         self.made_for_words = []
         self.claims = {}
+        self.symbol_forms = []
 
     def add(self, short_form, expansion, marker=""):
         self.entries[short_form] = (expansion, marker)
         self.taken.add(short_form)
         self.covered.add(plain(expansion).lower())
 
-    def hand_made(self, entries):
-        for short_form, expansion, marker in entries:
+    def hand_made(self, entries, symbols):
+        """A hand-made short form marked "!" may be one of `symbols`: a symbol or an acronym of the
+        word lists that no list counts as a word and prose does not hold (gd, Gd for gadolinium)."""
+        for short_form, expansion, marker, symbol in entries:
             if short_form in self.entries:
                 sys.exit(f"the hand-made short form {short_form!r} is there twice")
-            if short_form in self.taken:
+            if symbol and short_form not in symbols:
+                sys.exit(f"the hand-made short form {short_form!r} is marked \"!\" but is no mere symbol")
+            if short_form in self.taken and not symbol:
                 self.dropped.append(short_form)
             else:
                 self.add(short_form, expansion, marker)
+                if symbol:
+                    self.symbol_forms.append(short_form)
 
     def abbreviations(self, table):
         """A hand-made short form that is an abbreviation keeps one of its meanings; a free one takes
@@ -492,8 +500,9 @@ def report(chooser, frequencies, avoid, prose):
     kept, skeletal = memorable(chooser.made_for_words)
     print(f"short forms made for {len(chooser.made_for_words)} words: {kept:.1%} begin with the word's "
           f"first letter and keep its letters in order, {skeletal:.1%} are letters of its consonant skeleton")
-    clashes = sorted(s for s in entries if s in avoid)
-    print(f"short forms that are words to avoid: {len(clashes)}")
+    clashes = sorted(s for s in entries if s in avoid and s not in chooser.symbol_forms)
+    print(f"short forms that are words to avoid: {len(clashes)}; hand-made short forms that are symbols "
+          f"or acronyms of the word lists: {' '.join(chooser.symbol_forms)}")
     words, hits = accidental(entries, PROSE)
     print(f"licence prose words checked: {words}; words that are short forms: {len(hits)} {' '.join(hits)}")
     print(f"hand-made short forms dropped as words: {len(chooser.dropped)} {' '.join(chooser.dropped)}")
@@ -519,17 +528,19 @@ def choose():
     _, more_proper = read_dictionaries(AVOID_DICTIONARIES)
     tuning, _ = brown_corpus.parts()
     prose_words = word_capture_model.looked_up_counts(tuning)
-    avoid = avoid_list(lower, proper, frequencies, read_words(LISTS / "avoid_extra.txt"), prose_words)
+    extra = read_words(LISTS / "avoid_extra.txt")
+    avoid, symbols = avoid_list(lower, proper, frequencies, extra, prose_words)
     chooser = Chooser(avoid)
-    chooser.hand_made(read_hand_list(ROOT / "tools" / "shortforms.txt"))
+    chooser.hand_made(read_hand_list(ROOT / "tools" / "shortforms.txt"), symbols)
     chooser.abbreviations(read_abbreviations(LISTS / "abbreviations.txt"))
     chooser.accented(line.split("\t") for line in content_lines(LISTS / "accented.txt"))
     # The names and acronyms of the larger list are kept from the forms made by rule, which have
     # other forms to choose from; a hand-made form, a known abbreviation or an accented word is
     # checked without them.
     chooser.taken |= {word for word in more_proper if len(word) >= 3}
-    unwanted = unwanted_words(LISTS / "no_expansion.txt")
-    ranked = ranked_words(frequencies, lower, proper, unwanted)
+    oaths = unwanted_words(LISTS / "no_expansion.txt")
+    # The abbreviations and word pieces of avoid_extra.txt ("don" of "don't") are typed as they are.
+    ranked = ranked_words(frequencies, lower, proper, lambda word: oaths(word) or word in extra)
     chooser.claim_skeletons(ranked)
     # The most frequent words choose before the phrases, so that no contraction takes their forms.
     frequent = sum(1 for _, _, rank in ranked if rank < FREQUENT_WORDS)
