@@ -292,7 +292,7 @@ class Chooser:
         """A form that is no beginning of the expansion, so that the entry is stored in the current
         form (the short form, one mark for each of its letters, then the expansion as written)."""
         for typed, expansion in pairs:
-            taken = self.taken | {expansion[:n] for n in range(1, len(expansion) + 1)}
+            taken = self.taken | set(self.claims) | {expansion[:n] for n in range(1, len(expansion) + 1)}
             form = first_free(typed, range(3, len(typed) + 1), taken, any_letters=True)
             if form:
                 self.add(form, expansion)
@@ -310,49 +310,51 @@ class Chooser:
             if form:
                 self.add(form, phrase)
 
-    def claim_skeletons(self, ranked):
-        """The consonant skeleton of each of the CLAIMING_WORDS most frequent words is kept for that
-        word: the form a user types for it (cld for could, wht for what, shld for should). The most
-        frequent word of a skeleton claims it, and no phrase or rarer word takes it. A skeleton that
-        is taken already (a word, a name, a hand-made form, an abbreviation) is nobody's."""
-        for word, expansion, rank in ranked:
-            if rank >= CLAIMING_WORDS:
-                break
+    def claim_skeletons(self, ranked, names):
+        """The consonant skeleton of each of the CLAIMING_WORDS most frequent words (of three letters
+        or more) is kept for that word: the form a user types for it (cld for could, wht for what,
+        shld for should). The most frequent word of a skeleton claims it, and no phrase or less
+        frequent word takes it. A skeleton that is taken already (a word, a name, a hand-made form,
+        an abbreviation, one of `names`) is nobody's."""
+        for order, (word, expansion, _, _) in enumerate(ranked[:CLAIMING_WORDS]):
             form = skeleton(word)
-            if form not in self.taken and form not in self.claims and len(form) <= saving_length(word, rank):
-                self.claims[form] = (rank, expansion)
+            if (2 <= len(form) < len(word) and form not in self.taken and form not in self.claims
+                    and form not in names):
+                self.claims[form] = (order, expansion)
 
-    def words(self, ranked):
-        for word, expansion, rank in ranked:
-            if expansion.lower() in self.covered:
+    def words(self, ranked, first=0):
+        for order, (word, expansion, rank, served) in enumerate(ranked[first:], first):
+            if not served or expansion.lower() in self.covered:
                 continue
             longest = saving_length(word, rank)
             lengths = range(min(target_length(rank), longest), min(longest + 1, 6))
-            form = first_free(word, lengths, Taken(self, rank), loose=rank < 5000)
+            form = first_free(word, lengths, Taken(self, order), loose=rank < 5000)
             if form:
                 self.add(form, expansion)
                 self.made_for_words.append((form, word))
 
     def claimed_forms(self):
-        """Each claimed skeleton still free is one more short form of its word."""
+        """Each claimed skeleton still free is one more short form of its word (sys for says, dg for
+        dog), though it may save one keystroke only."""
         for form, (_, expansion) in self.claims.items():
-            if form not in self.taken:
+            if expansion is not None and form not in self.taken:
                 self.add(form, expansion)
 
 
 class Taken:
-    """The forms a word of `rank` may not take: those taken, and the skeletons claimed by a word
-    less frequent than it (a phrase, of rank None, takes no claimed skeleton)."""
+    """The forms a word may not take: those taken, and the skeletons claimed by a more frequent word
+    (`order` is the word's place in the ranked words; a phrase, of order None, takes no claimed
+    skeleton)."""
 
-    def __init__(self, chooser, rank=None):
+    def __init__(self, chooser, order=None):
         self.chooser = chooser
-        self.rank = rank
+        self.order = order
 
     def __contains__(self, form):
         if form in self.chooser.taken:
             return True
         claim = self.chooser.claims.get(form)
-        return claim is not None and (self.rank is None or self.rank > claim[0])
+        return claim is not None and (self.order is None or self.order > claim[0])
 
 
 def plain(expansion):
@@ -363,26 +365,32 @@ def plain(expansion):
     return text
 
 
-def ranked_words(frequencies, lower, proper, unwanted):
-    """Words worth a short form, most frequent first, each with its expansion as written and its rank
-    among the words of four letters or more. A word of three letters is one of them while it is as
-    frequent as the FREQUENT_WORDS most frequent of those: a form of two letters saves 1 keystroke."""
+def ranked_words(frequencies, lower, proper, unwanted, oaths):
+    """The words of three letters or more, most frequent first: (word, its expansion as written, its
+    rank among the words of four letters or more, whether it is served a short form). A word of three
+    letters is served while it is as frequent as the FREQUENT_WORDS most frequent of the longer
+    words: a form of two letters saves it 1 keystroke. An oath is there, with no expansion and not
+    served, so that no other word takes its skeleton (fck is no short form of "flick")."""
     seen, ranked, rank = set(), [], 0
     for word, count in frequencies:
         key = word.lower()
         if count < MIN_WORD_COUNT:
             break
-        short = len(key) == 3 and rank < FREQUENT_WORDS
-        if key in seen or (len(key) < 4 and not short) or not key.isascii() or not key.isalpha() or unwanted(key):
+        if key in seen or len(key) < 3 or not key.isascii() or not key.isalpha() or unwanted(key):
             continue
         seen.add(key)
+        if oaths(key):
+            ranked.append((key, None, rank, False))
+            continue
         if key in lower:
-            ranked.append((key, key, rank))
+            expansion = key
         elif key in proper and proper[key][0].isupper() and proper[key][1:].islower():
-            ranked.append((key, proper[key], rank))
+            expansion = proper[key]
         else:
             continue
-        rank += 0 if short else 1
+        served = len(key) >= 4 or rank < FREQUENT_WORDS
+        ranked.append((key, expansion, rank, served))
+        rank += 1 if len(key) >= 4 else 0
     return ranked
 
 
@@ -442,8 +450,8 @@ def naive_entries(ranked, avoid):
     """The naive scheme to compare with: each word, most frequent first, takes the first free
     beginning of two to four letters that is no word."""
     taken, entries = set(avoid), {}
-    for word, expansion, _ in ranked:
-        if len(word) < 4:
+    for word, expansion, _, _ in ranked:
+        if len(word) < 4 or expansion is None:
             continue
         for length in range(2, min(4, len(word) - 1) + 1):
             if word[:length] not in taken:
@@ -533,20 +541,24 @@ def choose():
     chooser = Chooser(avoid)
     chooser.hand_made(read_hand_list(ROOT / "tools" / "shortforms.txt"), symbols)
     chooser.abbreviations(read_abbreviations(LISTS / "abbreviations.txt"))
-    chooser.accented(line.split("\t") for line in content_lines(LISTS / "accented.txt"))
     # The names and acronyms of the larger list are kept from the forms made by rule, which have
-    # other forms to choose from; a hand-made form, a known abbreviation or an accented word is
-    # checked without them.
-    chooser.taken |= {word for word in more_proper if len(word) >= 3}
-    oaths = unwanted_words(LISTS / "no_expansion.txt")
-    # The abbreviations and word pieces of avoid_extra.txt ("don" of "don't") are typed as they are.
-    ranked = ranked_words(frequencies, lower, proper, lambda word: oaths(word) or word in extra)
-    chooser.claim_skeletons(ranked)
+    # other forms to choose from; a hand-made form, a known abbreviation or an accented word is checked
+    # without them.
+    names = {word for word in more_proper if len(word) >= 3}
+    phrases = list(content_lines(LISTS / "phrases.txt"))
+    # The letters before the apostrophe of a contraction ("don" of "don't", counted apart in the
+    # frequency list) are no word of their own.
+    pieces = {phrase.split("'")[0].lower() for phrase in phrases if "'" in phrase} & extra
+    ranked = ranked_words(frequencies, lower, proper, pieces.__contains__,
+                          unwanted_words(LISTS / "no_expansion.txt"))
+    chooser.claim_skeletons(ranked, names)
+    chooser.accented(line.split("\t") for line in content_lines(LISTS / "accented.txt"))
+    chooser.taken |= names
     # The most frequent words choose before the phrases, so that no contraction takes their forms.
-    frequent = sum(1 for _, _, rank in ranked if rank < FREQUENT_WORDS)
+    frequent = next(order for order, (_, _, rank, _) in enumerate(ranked) if rank >= FREQUENT_WORDS)
     chooser.words(ranked[:frequent])
-    chooser.phrases(content_lines(LISTS / "phrases.txt"))
-    chooser.words(ranked[frequent:])
+    chooser.phrases(phrases)
+    chooser.words(ranked, frequent)
     chooser.claimed_forms()
     return chooser, frequencies, avoid, naive_entries(ranked, avoid)
 
