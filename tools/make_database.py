@@ -37,14 +37,27 @@ The rules:
     Nor is it a name or acronym of the larger word list (wamerican-insane).
   * The report measures the accidental expansions, with the word capture's rules, on both parts of
     the Brown corpus at levels 4 and 9; above 1 in 10,000 words the generator fails.
+  * The consonant skeleton of a frequent word is the form a user types for it (cld for could, wht
+    for what, shld for should), so it never expands to another word: the skeleton of each of the
+    5,000 most frequent words of three letters or more belongs to the most frequent word it is the
+    skeleton of. No phrase, contraction, accented word or less frequent word takes it, and when
+    its word has not taken it as its form it is one more form of that word (even one that saves a
+    single keystroke: dg for dog). An oath's skeleton is nobody's (fck is no form of "flick").
   * The words of four letters or more that the frequency list counts 3 times or more and the word
     lists hold are served in order of frequency, and each takes the first free form of at least its
     target length: 2 letters for the 300 most frequent of them, 3 for the next 4,700, 4 for the
     rest. A form saves at least 2 keystrokes, or 1 for the 300 most frequent words, which occur so
-    often that one keystroke each adds up. Oaths and slurs (no_expansion.txt) get no form.
+    often that one keystroke each adds up; so the words of three letters as frequent as those 300
+    are served too, with forms of 2 letters (ws for was, cn for can). Oaths and slurs
+    (no_expansion.txt) get no form, nor do the letters before a contraction's apostrophe that the
+    frequency list counts as words ("don" of "don't").
   * Phrases take their words' initials, with more letters of the last word when those are taken;
-    accented words take a form made from the word typed without its accents.
+    they are served after the 300 most frequent words, so that no contraction takes a form of
+    theirs (wll is "well", not "who'll"). Accented words take a form made from the word typed
+    without its accents.
   * Hand-made short forms come first and keep their words; one that is a word itself is dropped.
+    One marked "!" may be a symbol or acronym of the word lists that is no word of any list and
+    that prose does not hold (gd for good: Gd, gadolinium).
 """
 
 import argparse
