@@ -47,8 +47,8 @@ The rules:
     lists hold are served in order of frequency, and each takes the first free form of at least its
     target length: 2 letters for the 300 most frequent of them, 3 for the next 4,700, 4 for the
     rest. A form saves at least 2 keystrokes, or 1 for the 300 most frequent words, which occur so
-    often that one keystroke each adds up; so the words of three letters as frequent as those 300
-    are served too, with forms of 2 letters (ws for was, cn for can). Oaths and slurs
+    often that one keystroke each adds up. Words of three letters get their skeleton only (above:
+    ws for was, cn for can). Oaths and slurs
     (no_expansion.txt) get no form, nor do the letters before a contraction's apostrophe that the
     frequency list counts as words ("don" of "don't").
   * Phrases take their words' initials, with more letters of the last word when those are taken;
@@ -380,10 +380,10 @@ def plain(expansion):
 
 def ranked_words(frequencies, lower, proper, unwanted, oaths):
     """The words of three letters or more, most frequent first: (word, its expansion as written, its
-    rank among the words of four letters or more, whether it is served a short form). A word of three
-    letters is served while it is as frequent as the FREQUENT_WORDS most frequent of the longer
-    words: a form of two letters saves it 1 keystroke. An oath is there, with no expansion and not
-    served, so that no other word takes its skeleton (fck is no short form of "flick")."""
+    rank among the words of four letters or more, whether it is served a short form: one of four
+    letters or more). A word of three letters may have its skeleton only (Chooser.claim_skeletons).
+    An oath is there, with no expansion and not served, so that no other word takes its skeleton
+    (fck is no short form of "flick")."""
     seen, ranked, rank = set(), [], 0
     for word, count in frequencies:
         key = word.lower()
@@ -401,7 +401,7 @@ def ranked_words(frequencies, lower, proper, unwanted, oaths):
             expansion = proper[key]
         else:
             continue
-        served = len(key) >= 4 or rank < FREQUENT_WORDS
+        served = len(key) >= 4
         ranked.append((key, expansion, rank, served))
         rank += 1 if len(key) >= 4 else 0
     return ranked
