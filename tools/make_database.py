@@ -48,9 +48,8 @@ The rules:
     target length: 2 letters for the 300 most frequent of them, 3 for the next 4,700, 4 for the
     rest. A form saves at least 2 keystrokes, or 1 for the 300 most frequent words, which occur so
     often that one keystroke each adds up. Words of three letters get their skeleton only (above:
-    ws for was, cn for can). Oaths and slurs
-    (no_expansion.txt) get no form, nor do the letters before a contraction's apostrophe that the
-    frequency list counts as words ("don" of "don't").
+    ws for was, cn for can). Oaths and slurs (no_expansion.txt) get no form, nor do the letters
+    before a contraction's apostrophe that the frequency list counts as words ("don" of "don't").
   * Phrases take their words' initials, with more letters of the last word when those are taken;
     they are served after the 300 most frequent words, so that no contraction takes a form of
     theirs (wll is "well", not "who'll"). Accented words take a form made from the word typed
