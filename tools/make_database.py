@@ -37,14 +37,26 @@ The rules:
     Nor is it a name or acronym of the larger word list (wamerican-insane).
   * The report measures the accidental expansions, with the word capture's rules, on both parts of
     the Brown corpus at levels 4 and 9; above 1 in 10,000 words the generator fails.
+  * The consonant skeleton of a frequent word is the form a user types for it (cld for could, wht
+    for what, shld for should), so it never expands to another word: the skeleton of each of the
+    5,000 most frequent words of three letters or more belongs to the most frequent word it is the
+    skeleton of. No phrase, contraction, accented word or less frequent word takes it, and when
+    its word has not taken it as its form it is one more form of that word (even one that saves a
+    single keystroke: dg for dog). An oath's skeleton is nobody's (fck is no form of "flick").
   * The words of four letters or more that the frequency list counts 3 times or more and the word
     lists hold are served in order of frequency, and each takes the first free form of at least its
     target length: 2 letters for the 300 most frequent of them, 3 for the next 4,700, 4 for the
     rest. A form saves at least 2 keystrokes, or 1 for the 300 most frequent words, which occur so
-    often that one keystroke each adds up. Oaths and slurs (no_expansion.txt) get no form.
+    often that one keystroke each adds up. Words of three letters get their skeleton only (above:
+    ws for was, cn for can). Oaths and slurs (no_expansion.txt) get no form, nor do the letters
+    before a contraction's apostrophe that the frequency list counts as words ("don" of "don't").
   * Phrases take their words' initials, with more letters of the last word when those are taken;
-    accented words take a form made from the word typed without its accents.
+    they are served after the 300 most frequent words, so that no contraction takes a form of
+    theirs (wll is "well", not "who'll"). Accented words take a form made from the word typed
+    without its accents.
   * Hand-made short forms come first and keep their words; one that is a word itself is dropped.
+    One marked "!" may be a symbol or acronym of the word lists that is no word of any list and
+    that prose does not hold (gd for good: Gd, gadolinium).
 """
 
 import argparse
@@ -85,11 +97,13 @@ VOWELS = set("aeiou")
 COMMON_WORD_COUNT = 50
 MIN_WORD_COUNT = 3
 FREQUENT_WORDS = 300
+# The words whose consonant skeleton is theirs alone (Chooser.claim_skeletons).
+CLAIMING_WORDS = 5000
 # The vocabulary level a new user starts at, and level 9, which uses every short form.
 LEVELS = (4, 9)
 # Accidental expansions allowed in 10,000 words of prose typed in full, at each of LEVELS.
 MAX_ACCIDENTAL_RATE = 1.0
-HAND_LINE = re.compile(r"^(\*?)([a-z]+) +(\S.*?)\s*$")
+HAND_LINE = re.compile(r"^(\*?)(!?)([a-z]+) +(\S.*?)\s*$")
 
 
 # --- Reading the inputs ------------------------------------------------------------------------
@@ -106,8 +120,8 @@ def read_hand_list(path):
         match = HAND_LINE.match(line)
         if not match:
             sys.exit(f"{path}: not a short form and its expansion: {line!r}")
-        activated, short_form, expansion = match.groups()
-        entries.append((short_form, expansion, ACTIVATED_MARKER if activated else ""))
+        activated, symbol, short_form, expansion = match.groups()
+        entries.append((short_form, expansion, ACTIVATED_MARKER if activated else "", symbol == "!"))
     return entries
 
 
@@ -149,11 +163,12 @@ def unwanted_words(path):
 # --- The words that never are short forms ----------------------------------------------------------
 
 def avoid_list(lower, proper, frequencies, extra, prose_words):
-    avoid = {word for word in lower if len(word) >= 2} | extra
-    avoid |= set(proper)
-    avoid |= {word.lower() for word, count in frequencies if len(word) >= 2 and count >= COMMON_WORD_COUNT}
-    avoid |= set(prose_words)
-    return avoid
+    """The words no short form may be, and those of them that are only a proper noun, a symbol or an
+    acronym of the word lists (Gd, KP): neither a word nor typed in prose."""
+    words = {word for word in lower if len(word) >= 2} | extra
+    words |= {word.lower() for word, count in frequencies if len(word) >= 2 and count >= COMMON_WORD_COUNT}
+    words |= set(prose_words)
+    return words | set(proper), set(proper) - words
 
 
 def read_abbreviations(path):
@@ -221,6 +236,11 @@ def first_free(letters, lengths, taken, loose=True, any_letters=False):
     return None
 
 
+def saving_length(word, rank):
+    """The longest form of a word: one that saves 2 keystrokes, or 1 for the most frequent words."""
+    return len(word) - (1 if rank < FREQUENT_WORDS else 2)
+
+
 def target_length(rank):
     return 2 if rank < FREQUENT_WORDS else 3 if rank < 5000 else 4
 
@@ -245,20 +265,28 @@ class Chooser:
         self.covered = set()
         self.dropped = []
         self.made_for_words = []
+        self.claims = {}
+        self.symbol_forms = []
 
     def add(self, short_form, expansion, marker=""):
         self.entries[short_form] = (expansion, marker)
         self.taken.add(short_form)
         self.covered.add(plain(expansion).lower())
 
-    def hand_made(self, entries):
-        for short_form, expansion, marker in entries:
+    def hand_made(self, entries, symbols):
+        """A hand-made short form marked "!" may be one of `symbols`: a symbol or an acronym of the
+        word lists that no list counts as a word and prose does not hold (gd, Gd for gadolinium)."""
+        for short_form, expansion, marker, symbol in entries:
             if short_form in self.entries:
                 sys.exit(f"the hand-made short form {short_form!r} is there twice")
-            if short_form in self.taken:
+            if symbol and short_form not in symbols:
+                sys.exit(f"the hand-made short form {short_form!r} is marked \"!\" but is no mere symbol")
+            if short_form in self.taken and not symbol:
                 self.dropped.append(short_form)
             else:
                 self.add(short_form, expansion, marker)
+                if symbol:
+                    self.symbol_forms.append(short_form)
 
     def abbreviations(self, table):
         """A hand-made short form that is an abbreviation keeps one of its meanings; a free one takes
@@ -276,7 +304,7 @@ class Chooser:
         """A form that is no beginning of the expansion, so that the entry is stored in the current
         form (the short form, one mark for each of its letters, then the expansion as written)."""
         for typed, expansion in pairs:
-            taken = self.taken | {expansion[:n] for n in range(1, len(expansion) + 1)}
+            taken = self.taken | set(self.claims) | {expansion[:n] for n in range(1, len(expansion) + 1)}
             form = first_free(typed, range(3, len(typed) + 1), taken, any_letters=True)
             if form:
                 self.add(form, expansion)
@@ -287,22 +315,58 @@ class Chooser:
             if plain(phrase).lower() in self.covered:
                 continue
             if len(words) == 1:
-                form = first_free(words[0], range(2, len(words[0]) - 1), self.taken)
+                form = first_free(words[0], range(2, len(words[0]) - 1), Taken(self))
             else:
-                form = next((f for f in phrase_candidates(words) if len(f) >= 2 and f not in self.taken), None)
+                taken = Taken(self)
+                form = next((f for f in phrase_candidates(words) if len(f) >= 2 and f not in taken), None)
             if form:
                 self.add(form, phrase)
 
-    def words(self, ranked):
-        for rank, (word, expansion) in enumerate(ranked):
-            if expansion.lower() in self.covered:
+    def claim_skeletons(self, ranked, names):
+        """The consonant skeleton of each of the CLAIMING_WORDS most frequent words (of three letters
+        or more) is kept for that word: the form a user types for it (cld for could, wht for what,
+        shld for should). The most frequent word of a skeleton claims it, and no phrase or less
+        frequent word takes it. A skeleton that is taken already (a word, a name, a hand-made form,
+        an abbreviation, one of `names`) is nobody's."""
+        for order, (word, expansion, _, _) in enumerate(ranked[:CLAIMING_WORDS]):
+            form = skeleton(word)
+            if (2 <= len(form) < len(word) and form not in self.taken and form not in self.claims
+                    and form not in names):
+                self.claims[form] = (order, expansion)
+
+    def words(self, ranked, first=0):
+        for order, (word, expansion, rank, served) in enumerate(ranked[first:], first):
+            if not served or expansion.lower() in self.covered:
                 continue
-            longest = len(word) - (1 if rank < FREQUENT_WORDS else 2)
+            longest = saving_length(word, rank)
             lengths = range(min(target_length(rank), longest), min(longest + 1, 6))
-            form = first_free(word, lengths, self.taken, loose=rank < 5000)
+            form = first_free(word, lengths, Taken(self, order), loose=rank < 5000)
             if form:
                 self.add(form, expansion)
                 self.made_for_words.append((form, word))
+
+    def claimed_forms(self):
+        """Each claimed skeleton still free is one more short form of its word (sys for says, dg for
+        dog), though it may save one keystroke only."""
+        for form, (_, expansion) in self.claims.items():
+            if expansion is not None and form not in self.taken:
+                self.add(form, expansion)
+
+
+class Taken:
+    """The forms a word may not take: those taken, and the skeletons claimed by a more frequent word
+    (`order` is the word's place in the ranked words; a phrase, of order None, takes no claimed
+    skeleton)."""
+
+    def __init__(self, chooser, order=None):
+        self.chooser = chooser
+        self.order = order
+
+    def __contains__(self, form):
+        if form in self.chooser.taken:
+            return True
+        claim = self.chooser.claims.get(form)
+        return claim is not None and (self.order is None or self.order > claim[0])
 
 
 def plain(expansion):
@@ -313,20 +377,32 @@ def plain(expansion):
     return text
 
 
-def ranked_words(frequencies, lower, proper, unwanted):
-    """Words worth a short form, most frequent first, each with its expansion as written."""
-    seen, ranked = set(), []
+def ranked_words(frequencies, lower, proper, unwanted, oaths):
+    """The words of three letters or more, most frequent first: (word, its expansion as written, its
+    rank among the words of four letters or more, whether it is served a short form: one of four
+    letters or more). A word of three letters may have its skeleton only (Chooser.claim_skeletons).
+    An oath is there, with no expansion and not served, so that no other word takes its skeleton
+    (fck is no short form of "flick")."""
+    seen, ranked, rank = set(), [], 0
     for word, count in frequencies:
         key = word.lower()
         if count < MIN_WORD_COUNT:
             break
-        if key in seen or len(key) < 4 or not key.isascii() or not key.isalpha() or unwanted(key):
+        if key in seen or len(key) < 3 or not key.isascii() or not key.isalpha() or unwanted(key):
             continue
         seen.add(key)
+        if oaths(key):
+            ranked.append((key, None, rank, False))
+            continue
         if key in lower:
-            ranked.append((key, key))
+            expansion = key
         elif key in proper and proper[key][0].isupper() and proper[key][1:].islower():
-            ranked.append((key, proper[key]))
+            expansion = proper[key]
+        else:
+            continue
+        served = len(key) >= 4
+        ranked.append((key, expansion, rank, served))
+        rank += 1 if len(key) >= 4 else 0
     return ranked
 
 
@@ -386,7 +462,9 @@ def naive_entries(ranked, avoid):
     """The naive scheme to compare with: each word, most frequent first, takes the first free
     beginning of two to four letters that is no word."""
     taken, entries = set(avoid), {}
-    for word, expansion in ranked:
+    for word, expansion, _, _ in ranked:
+        if len(word) < 4 or expansion is None:
+            continue
         for length in range(2, min(4, len(word) - 1) + 1):
             if word[:length] not in taken:
                 taken.add(word[:length])
@@ -442,8 +520,9 @@ def report(chooser, frequencies, avoid, prose):
     kept, skeletal = memorable(chooser.made_for_words)
     print(f"short forms made for {len(chooser.made_for_words)} words: {kept:.1%} begin with the word's "
           f"first letter and keep its letters in order, {skeletal:.1%} are letters of its consonant skeleton")
-    clashes = sorted(s for s in entries if s in avoid)
-    print(f"short forms that are words to avoid: {len(clashes)}")
+    clashes = sorted(s for s in entries if s in avoid and s not in chooser.symbol_forms)
+    print(f"short forms that are words to avoid: {len(clashes)}; hand-made short forms that are symbols "
+          f"or acronyms of the word lists: {' '.join(chooser.symbol_forms)}")
     words, hits = accidental(entries, PROSE)
     print(f"licence prose words checked: {words}; words that are short forms: {len(hits)} {' '.join(hits)}")
     print(f"hand-made short forms dropped as words: {len(chooser.dropped)} {' '.join(chooser.dropped)}")
@@ -469,19 +548,30 @@ def choose():
     _, more_proper = read_dictionaries(AVOID_DICTIONARIES)
     tuning, _ = brown_corpus.parts()
     prose_words = word_capture_model.looked_up_counts(tuning)
-    avoid = avoid_list(lower, proper, frequencies, read_words(LISTS / "avoid_extra.txt"), prose_words)
+    extra = read_words(LISTS / "avoid_extra.txt")
+    avoid, symbols = avoid_list(lower, proper, frequencies, extra, prose_words)
     chooser = Chooser(avoid)
-    chooser.hand_made(read_hand_list(ROOT / "tools" / "shortforms.txt"))
+    chooser.hand_made(read_hand_list(ROOT / "tools" / "shortforms.txt"), symbols)
     chooser.abbreviations(read_abbreviations(LISTS / "abbreviations.txt"))
-    chooser.accented(line.split("\t") for line in content_lines(LISTS / "accented.txt"))
     # The names and acronyms of the larger list are kept from the forms made by rule, which have
-    # other forms to choose from; a hand-made form, a known abbreviation or an accented word is
-    # checked without them.
-    chooser.taken |= {word for word in more_proper if len(word) >= 3}
-    chooser.phrases(content_lines(LISTS / "phrases.txt"))
-    unwanted = unwanted_words(LISTS / "no_expansion.txt")
-    ranked = ranked_words(frequencies, lower, proper, unwanted)
-    chooser.words(ranked)
+    # other forms to choose from; a hand-made form, a known abbreviation or an accented word is checked
+    # without them.
+    names = {word for word in more_proper if len(word) >= 3}
+    phrases = list(content_lines(LISTS / "phrases.txt"))
+    # The letters before the apostrophe of a contraction ("don" of "don't", counted apart in the
+    # frequency list) are no word of their own.
+    pieces = {phrase.split("'")[0].lower() for phrase in phrases if "'" in phrase} & extra
+    ranked = ranked_words(frequencies, lower, proper, pieces.__contains__,
+                          unwanted_words(LISTS / "no_expansion.txt"))
+    chooser.claim_skeletons(ranked, names)
+    chooser.accented(line.split("\t") for line in content_lines(LISTS / "accented.txt"))
+    chooser.taken |= names
+    # The most frequent words choose before the phrases, so that no contraction takes their forms.
+    frequent = next(order for order, (_, _, rank, _) in enumerate(ranked) if rank >= FREQUENT_WORDS)
+    chooser.words(ranked[:frequent])
+    chooser.phrases(phrases)
+    chooser.words(ranked, frequent)
+    chooser.claimed_forms()
     return chooser, frequencies, avoid, naive_entries(ranked, avoid)
 
 

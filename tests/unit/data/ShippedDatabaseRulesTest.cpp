@@ -95,11 +95,15 @@ TEST_F(ShippedDatabaseRules, EveryEntryHasTheStoredFormInOrder) {
 
 TEST_F(ShippedDatabaseRules, NoShortFormIsAWordToAvoid) {
     const std::optional<QSet<QString>> avoid = WordLists::AvoidList();
-    ASSERT_TRUE(avoid.has_value()) << "the word lists of wamerican and wbritish are missing";
+    const std::optional<QSet<QString>> words = WordLists::AvoidList(false);
+    ASSERT_TRUE(avoid.has_value() && words.has_value()) << "the word lists of wamerican and wbritish are missing";
     ASSERT_GT(avoid->size(), 70000);
+    const QSet<QString> symbols = WordLists::SymbolShortForms();
+    EXPECT_LE(symbols.size(), 10) << "a hand-made symbol short form is an exception";
     for (const QString& group : database.LetterGroups)
         for (const Entry& entry : EntriesOf(group))
-            EXPECT_FALSE(avoid->contains(entry.ShortForm)) << entry.ShortForm.toStdString() << " is a word";
+            EXPECT_FALSE((symbols.contains(entry.ShortForm) ? *words : *avoid).contains(entry.ShortForm))
+                << entry.ShortForm.toStdString() << " is a word";
 }
 
 TEST_F(ShippedDatabaseRules, ShortFormsOfWordsBeginWithTheirFirstLetterAndKeepTheirLettersInOrder) {

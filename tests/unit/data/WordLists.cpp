@@ -24,12 +24,12 @@ QString ToolsFile(const QString& name) {
     return QStringLiteral(ZADEDUZA_TOOLS_DIR) + u'/' + name;
 }
 
-void AddDictionaryWords(const QStringList& words, QSet<QString>& avoid) {
+void AddDictionaryWords(const QStringList& words, bool properNouns, QSet<QString>& avoid) {
     for (const QString& word : words) {
         if (word.endsWith(QStringLiteral("'s")))
             continue;
         const QString lower = word.toLower();
-        if (word != lower || lower.size() >= 2)
+        if ((properNouns && word != lower) || (word == lower && lower.size() >= 2))
             avoid.insert(lower);
     }
 }
@@ -50,13 +50,13 @@ void AddListedWords(const QStringList& lines, QSet<QString>& avoid) {
 
 } // namespace
 
-std::optional<QSet<QString>> WordLists::AvoidList() {
+std::optional<QSet<QString>> WordLists::AvoidList(bool properNouns) {
     QSet<QString> avoid;
     for (const QString& path : Dictionaries) {
         const std::optional<QStringList> words = Lines(path);
         if (!words)
             return std::nullopt;
-        AddDictionaryWords(*words, avoid);
+        AddDictionaryWords(*words, properNouns, avoid);
     }
     AddCommonWords(Lines(ToolsFile(QStringLiteral("wordlists/subtlex-us.tsv"))).value_or(QStringList()),
                    avoid);
@@ -65,14 +65,37 @@ std::optional<QSet<QString>> WordLists::AvoidList() {
     return avoid;
 }
 
-QSet<QString> WordLists::HandMadeShortForms() {
-    QSet<QString> forms;
+namespace {
+
+// The hand-made short forms, each with true when it is marked "!".
+std::map<QString, bool> HandMadeLines() {
+    std::map<QString, bool> forms;
     for (const QString& line : Lines(ToolsFile(QStringLiteral("shortforms.txt"))).value_or(QStringList())) {
         QString form = line.section(u' ', 0, 0);
         if (form.startsWith(u'*'))
             form.remove(0, 1);
-        forms.insert(form);
+        const bool symbol = form.startsWith(u'!');
+        if (symbol)
+            form.remove(0, 1);
+        forms[form] = symbol;
     }
+    return forms;
+}
+
+} // namespace
+
+QSet<QString> WordLists::HandMadeShortForms() {
+    QSet<QString> forms;
+    for (const auto& [form, symbol] : HandMadeLines())
+        forms.insert(form);
+    return forms;
+}
+
+QSet<QString> WordLists::SymbolShortForms() {
+    QSet<QString> forms;
+    for (const auto& [form, symbol] : HandMadeLines())
+        if (symbol)
+            forms.insert(form);
     return forms;
 }
 
