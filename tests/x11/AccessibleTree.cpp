@@ -235,7 +235,9 @@ AccessibilityBus::~AccessibilityBus() {
 QProcessEnvironment AccessibilityBus::ProgramEnvironment() const {
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionAddress_);
-    environment.insert(QStringLiteral("AT_SPI_BUS_ADDRESS"), accessibilityAddress_);
+    // Qt takes the accessibility bus's address from the launcher. Given in AT_SPI_BUS_ADDRESS, Qt 6.4
+    // connects to it but never shows its widgets there: an inherited one is emptied, which Qt ignores.
+    environment.insert(QStringLiteral("AT_SPI_BUS_ADDRESS"), QString());
     environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     return environment;
 }
@@ -301,8 +303,12 @@ std::optional<Accessible> AccessibleTree::Search(const Accessible& from, Accessi
     for (int seen = 0; !pending.empty() && seen < MostObjects; ++seen) {
         const Accessible next = pending.back();
         pending.pop_back();
-        if (Role(next) == role && Name(next) == name && (!showingOnly || Showing(next)))
+        const std::optional<AccessibleRole> nextRole = Role(next);
+        if (nextRole == role && Name(next) == name && (!showingOnly || Showing(next)))
             return next;
+        // The menus hold more than half the main window's objects.
+        if (nextRole == AccessibleRole::MenuBar && role != AccessibleRole::MenuItem)
+            continue;
         std::vector<Accessible> children = Children(connection_, next);
         // Depth first, in the order of the children.
         pending.insert(pending.end(), children.rbegin(), children.rend());

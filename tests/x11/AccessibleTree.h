@@ -28,6 +28,7 @@ enum class AccessibleRole : unsigned {
     Frame = 23,
     Label = 29,
     MenuBar = 34,
+    MenuItem = 35,
     PushButton = 43,
     Text = 61,
     Application = 75,
@@ -81,8 +82,8 @@ public:
     // searches below look in that application only.
     bool WaitForApplication(qint64 pid, int timeoutMs = DefaultTimeoutMs);
 
-    // The first accessible of the application with that role and name (depth first, shown or not);
-    // nullopt when there is none.
+    // The first accessible of the application with that role and name (depth first, shown or not; the
+    // menu bar's menus only for a menu item); nullopt when there is none.
     std::optional<Accessible> Find(AccessibleRole role, const QString& name) const;
     // Waits until an accessible of that role and name is showing on the screen.
     std::optional<Accessible> WaitUntilShowing(AccessibleRole role, const QString& name,
