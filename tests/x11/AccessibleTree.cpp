@@ -108,8 +108,8 @@ private:
 };
 
 // A method call with a timeout; nullopt when it failed or did not answer in time.
-std::optional<QDBusMessage> Call(const QDBusConnection& connection, const QString& service, const QString& path,
-                                 const QString& interface, const QString& method,
+std::optional<QDBusMessage> Call(const QDBusConnection& connection, const QString& service,
+                                 const QString& path, const QString& interface, const QString& method,
                                  const QList<QVariant>& arguments = {}) {
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
     message.setArguments(arguments);
@@ -181,8 +181,8 @@ AccessibilityBus::StartResult AccessibilityBus::Start() {
         result.Problem = "no pipe for the session bus's address";
         return result;
     }
-    bus->sessionBus_ = ChildProcess({"dbus-daemon", "--config-file=" + configuration.toStdString(), "--nofork",
-                                     "--print-address=" + std::to_string(ready.WriteEnd())},
+    bus->sessionBus_ = ChildProcess({"dbus-daemon", "--config-file=" + configuration.toStdString(),
+                                     "--nofork", "--print-address=" + std::to_string(ready.WriteEnd())},
                                     {});
     ready.CloseWriteEnd();
     bus->sessionAddress_ = QString::fromStdString(ready.ReadLine(StartTimeoutMs));
@@ -195,11 +195,12 @@ AccessibilityBus::StartResult AccessibilityBus::Start() {
     // DISPLAY it leaves the X server alone (it would put the address on the root window, where every
     // Qt program of the test desktop, the tests' own too, would take it as a sign to turn
     // accessibility on); its runtime folder is ours, for the accessibility bus's socket.
-    bus->launcher_ = ChildProcess({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "AT_SPI_BUS_ADDRESS",
-                                   "DBUS_SESSION_BUS_ADDRESS=" + bus->sessionAddress_.toStdString(),
-                                   "XDG_RUNTIME_DIR=" + folder.toStdString(), "GSETTINGS_BACKEND=memory",
-                                   LauncherPath, "--launch-immediately"},
-                                  {});
+    bus->launcher_ =
+        ChildProcess({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "AT_SPI_BUS_ADDRESS",
+                      "DBUS_SESSION_BUS_ADDRESS=" + bus->sessionAddress_.toStdString(),
+                      "XDG_RUNTIME_DIR=" + folder.toStdString(), "GSETTINGS_BACKEND=memory", LauncherPath,
+                      "--launch-immediately"},
+                     {});
     const QString name = NewConnectionName("session");
     {
         const QDBusConnection session = QDBusConnection::connectToBus(bus->sessionAddress_, name);
@@ -227,7 +228,8 @@ AccessibilityBus::StartResult AccessibilityBus::Start() {
 }
 
 AccessibilityBus::~AccessibilityBus() {
-    // The launcher ends the accessibility bus it started, and the registry ends with that bus.
+    // The launcher ends the accessibility bus it started; the registry, which that bus started, ends
+    // with the session bus.
     launcher_.Stop();
     sessionBus_.Stop();
 }
@@ -329,16 +331,16 @@ QString AccessibleTree::Description(const Accessible& accessible) const {
 }
 
 std::optional<AccessibleRole> AccessibleTree::Role(const Accessible& accessible) const {
-    const auto reply =
-        Call(connection_, accessible.Service, accessible.Path, AccessibleInterface, QStringLiteral("GetRole"));
+    const auto reply = Call(connection_, accessible.Service, accessible.Path, AccessibleInterface,
+                            QStringLiteral("GetRole"));
     if (!reply)
         return std::nullopt;
     return static_cast<AccessibleRole>(FirstValue(*reply).toUInt());
 }
 
 bool AccessibleTree::Showing(const Accessible& accessible) const {
-    const auto reply =
-        Call(connection_, accessible.Service, accessible.Path, AccessibleInterface, QStringLiteral("GetState"));
+    const auto reply = Call(connection_, accessible.Service, accessible.Path, AccessibleInterface,
+                            QStringLiteral("GetState"));
     if (!reply)
         return false;
     const auto states = qdbus_cast<QList<uint>>(reply->arguments().constFirst());
