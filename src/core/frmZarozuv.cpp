@@ -136,6 +136,7 @@ frmZarozuv::frmZarozuv(Platform& platform, QWidget* parent)
 void frmZarozuv::CreateTextBoxes(QWidget& client) {
     txtDisplay = new QPlainTextEdit(&client);
     txtDisplay->setObjectName(QStringLiteral("txtDisplay"));
+    txtDisplay->setAccessibleName(QStringLiteral("Display box"));
     txtDisplay->setReadOnly(true);
     txtDisplay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDisplay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -145,6 +146,7 @@ void frmZarozuv::CreateTextBoxes(QWidget& client) {
 
     txtAux = new QPlainTextEdit(&client);
     txtAux->setObjectName(QStringLiteral("txtAux"));
+    txtAux->setAccessibleName(QStringLiteral("Clip menu")); // the clip menu is all it shows
     txtAux->setReadOnly(true);
     txtAux->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtAux->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -192,6 +194,7 @@ void frmZarozuv::CreateCheckBoxRow(QWidget& client) {
 
     lblchk = new QLabel(QStringLiteral("Copy Ctrl + C's to  MP Clipboard"), &client);
     lblchk->setObjectName(QStringLiteral("lblchk"));
+    chkIncWinClip->setAccessibleName(lblchk->text()); // the box has no caption of its own: the label is it
     lblchk->setWordWrap(true);
     lblchk->setAutoFillBackground(true);
     SetColour(*lblchk, QPalette::Window, Qt::white);

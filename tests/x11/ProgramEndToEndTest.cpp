@@ -1,7 +1,8 @@
 // The real program on a real X server: a user types short forms into another application and reads
-// the expansions there; the pause key, Define Mode with its saving at exit, and the single instance.
+// the expansions there; the pause key, Define Mode with its saving at exit, the clips, the main
+// window's buttons and the single instance.
 
-#include "MainWindowButtons.h"
+#include "AccessibleTree.h"
 #include "ProcessRunner.h"
 #include "ProgramUnderTest.h"
 #include "SimulatedUser.h"
@@ -12,8 +13,6 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
-
-#include "settings/Settings.h"
 
 #include <X11/keysym.h>
 
@@ -119,7 +118,7 @@ protected:
 
     // The program with its main window shown, then the target application with the focus.
     void StartProgramAndTarget(std::chrono::milliseconds interval = PersonsPace) {
-        program_ = std::make_unique<ProgramUnderTest>(DisplayName(), FolderPath(), Pump());
+        program_ = std::make_unique<ProgramUnderTest>(DisplayName(), FolderPath(), Pump(), programEnvironment_);
         ASSERT_TRUE(program_->WaitUntilMainWindowMapped()) << "the program's main window did not appear";
         target_ = std::make_unique<TargetApp>(QStringLiteral("Editor"), Pump());
         ASSERT_TRUE(target_->WaitUntilActive()) << "the target application did not get the focus";
@@ -150,6 +149,7 @@ protected:
     }
 
     QTemporaryDir folder_;
+    QProcessEnvironment programEnvironment_; // added to the program's own
     std::unique_ptr<ProgramUnderTest> program_;
     std::unique_ptr<TargetApp> target_;
     std::unique_ptr<SimulatedUser> user_;
@@ -306,24 +306,102 @@ TEST_F(ProgramEndToEndTest, CtrlCInAnotherApplicationPutsTheClipIntoTheStoreAndI
     EXPECT_EQ(target_->State().Text.toStdString(), "green river");
 }
 
+// The program as a screen reader's user has it: its controls found by their role and the name the
+// user reads (a button's caption, a box's label, the window's title), their text read and their
+// buttons pressed over the accessibility bus (AccessibleTree.h).
+class AccessibleProgramTest : public ProgramEndToEndTest {
+protected:
+    void SetUp() override {
+        ProgramEndToEndTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        AccessibilityBus::StartResult started = AccessibilityBus::Start();
+        if (started.ToolsMissing)
+            GTEST_SKIP() << started.Problem;
+        ASSERT_TRUE(started.Bus) << started.Problem;
+        bus_ = std::move(started.Bus);
+        programEnvironment_ = bus_->ProgramEnvironment();
+    }
+    void TearDown() override {
+        // The program ends before the buses it is connected to.
+        tree_.reset();
+        program_.reset();
+        bus_.reset();
+        ProgramEndToEndTest::TearDown();
+    }
+
+    // StartProgramAndTarget, then waits until the program's controls are on the accessibility bus.
+    void StartAccessibleProgramAndTarget() {
+        ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
+        tree_ = std::make_unique<AccessibleTree>(*bus_, Pump());
+        ASSERT_TRUE(tree_->Connected()) << "no connection to the accessibility bus";
+        ASSERT_TRUE(tree_->WaitForApplication(program_->ProcessId()))
+            << "the program's controls did not come on the accessibility bus";
+    }
+
+    // Presses the main window's button with that caption.
+    void PressButton(const QString& caption) {
+        const auto button = tree_->WaitUntilShowing(AccessibleRole::PushButton, caption);
+        ASSERT_TRUE(button) << caption.toStdString() << " is not shown";
+        ASSERT_TRUE(tree_->DoAction(*button, QStringLiteral("Press"))) << caption.toStdString();
+    }
+
+    std::unique_ptr<AccessibilityBus> bus_;
+    std::unique_ptr<AccessibleTree> tree_;
+};
+
+TEST_F(AccessibleProgramTest, TheMainWindowAndItsControlsAreFoundByTheirNames) {
+    ASSERT_NO_FATAL_FAILURE(StartAccessibleProgramAndTarget());
+    EXPECT_TRUE(tree_->WaitUntilShowing(AccessibleRole::Frame, QStringLiteral("Zadeduza")));
+    EXPECT_TRUE(tree_->WaitUntilShowing(AccessibleRole::Text, QStringLiteral("Display box")));
+    EXPECT_TRUE(tree_->WaitUntilShowing(AccessibleRole::PushButton, QStringLiteral("MPaste")));
+    EXPECT_TRUE(
+        tree_->WaitUntilShowing(AccessibleRole::CheckBox, QStringLiteral("Copy Ctrl + C's to  MP Clipboard")));
+    const auto menu = tree_->Find(AccessibleRole::Text, QStringLiteral("Clip menu"));
+    ASSERT_TRUE(menu) << "the clip menu's box is not there";
+    EXPECT_FALSE(tree_->Showing(*menu));
+}
+
+// Alt + P, the clip menu's key, while the user types into another application: the menu comes up over
+// the display box with the clips of the clip file, and goes again at the next Alt + P. The user's text
+// is left alone.
+TEST_F(AccessibleProgramTest, AltPShowsTheClipMenuAndHidesItAgain) {
+    {
+        QFile clips(ClipFilePath());
+        ASSERT_TRUE(clips.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(clips.write("Clips::green river|#|old stone|#|\r\n") > 0);
+    }
+    ASSERT_NO_FATAL_FAILURE(StartAccessibleProgramAndTarget());
+    const auto menu = tree_->Find(AccessibleRole::Text, QStringLiteral("Clip menu"));
+    ASSERT_TRUE(menu) << "the clip menu's box is not there";
+    const auto menuText = [&] { return tree_->Text(*menu).value_or(QString()); };
+    user_->Type(QStringLiteral("ab"));
+    ExpectTargetText(QStringLiteral("ab"));
+
+    user_->Tap(XK_p, XK_Alt_L);
+    EXPECT_TRUE(WaitFor([&] { return tree_->Showing(*menu); }, Pump())) << "the clip menu did not come up";
+    EXPECT_TRUE(menuText().contains(QStringLiteral("\ngreen river\nold stone\n"))) << menuText().toStdString();
+    EXPECT_EQ(target_->State().Text.toStdString(), "ab");
+
+    user_->Tap(XK_p, XK_Alt_L);
+    EXPECT_TRUE(WaitFor([&] { return !tree_->Showing(*menu); }, Pump())) << "the clip menu stayed";
+    // A letter after it comes right after the user's own: nothing came in between.
+    user_->Type(QStringLiteral("c"));
+    ExpectTargetText(QStringLiteral("abc"));
+}
+
 // The main window's buttons on a real selection: the user selects all in the target application and
-// clicks the program's button with the mouse.
-class ButtonsTest : public ProgramEndToEndTest {
+// presses the program's button.
+class ButtonsTest : public AccessibleProgramTest {
 protected:
     void StartWithCalcSheetButtons() {
         constexpr int FlagsField = 1; // its bit 2 shows the Calc Sheet buttons ("Use CalcSheet")
         ASSERT_TRUE(SetSettingsField(FlagsField, "2"));
-        ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
+        ASSERT_NO_FATAL_FAILURE(StartAccessibleProgramAndTarget());
     }
-    void SelectAllAndClick(const char* button) {
+    void SelectAllAndPress(const char* caption) {
         user_->TapWithControl(XK_a);
-        Settings setting;
-        setting.UseCalcSheet = true;
-        setting.ExpanderEnabled = true;
-        const auto centre = ButtonCentreOnScreen(DisplayName(), program_->MainWindow(), Platform(), setting,
-                                                 QString::fromLatin1(button));
-        ASSERT_TRUE(centre) << button << " not found";
-        user_->ClickAt(centre->x(), centre->y());
+        ASSERT_NO_FATAL_FAILURE(PressButton(QString::fromLatin1(caption)));
     }
 };
 
@@ -332,7 +410,7 @@ TEST_F(ButtonsTest, CopyKeepsTheSelectionAsAClipAndLeavesTheUsersClipboardAsItWa
     ASSERT_TRUE(Platform().SetClipboardText(QStringLiteral("the user's own copy")));
     user_->Type(QStringLiteral("green river"));
     ExpectTargetText(QStringLiteral("green river"));
-    ASSERT_NO_FATAL_FAILURE(SelectAllAndClick("cmdCopy"));
+    ASSERT_NO_FATAL_FAILURE(SelectAllAndPress("Copy"));
     ExpectClipFile("Clips::green river|#|\r\n");
     EXPECT_TRUE(WaitFor([&] { return Platform().GetClipboardText() == QStringLiteral("the user's own copy"); },
                         Pump()))
@@ -344,7 +422,7 @@ TEST_F(ButtonsTest, CCPasteTypesTheTotalOfTheSelectionAfterIt) {
     ASSERT_NO_FATAL_FAILURE(StartWithCalcSheetButtons());
     user_->Type(QStringLiteral("Rent 500 Food 200"));
     ExpectTargetText(QStringLiteral("Rent 500 Food 200"));
-    ASSERT_NO_FATAL_FAILURE(SelectAllAndClick("cmdCCPaste"));
+    ASSERT_NO_FATAL_FAILURE(SelectAllAndPress("CCPaste"));
     ExpectTargetText(QStringLiteral("Rent 500 Food 200700.00"));
 }
 
@@ -352,9 +430,9 @@ TEST_F(ButtonsTest, DisplayTurnsACalcSheetIntoDisplayModeAndBack) {
     ASSERT_NO_FATAL_FAILURE(StartWithCalcSheetButtons());
     user_->Type(QStringLiteral(": Apples 3*0.5 |\nTotal = "));
     ExpectTargetText(QStringLiteral(": Apples 3*0.5 |\nTotal = "));
-    ASSERT_NO_FATAL_FAILURE(SelectAllAndClick("cmdDisplay"));
+    ASSERT_NO_FATAL_FAILURE(SelectAllAndPress("Display"));
     ExpectTargetText(QStringLiteral("Apples 3       1.50\nTotal = 1.50"));
-    ASSERT_NO_FATAL_FAILURE(SelectAllAndClick("cmdDisplay"));
+    ASSERT_NO_FATAL_FAILURE(SelectAllAndPress("Display"));
     ExpectTargetText(QStringLiteral(": Apples 3*0.5 |1.50|\nTotal = 1.50"));
 }
 

@@ -88,12 +88,13 @@ bool SeedProgramFolder(const QString& folderPath, int displayMode) {
 }
 
 ProgramUnderTest::ProgramUnderTest(const std::string& displayName, const QString& folderPath,
-                                   std::function<void()> pump)
+                                   std::function<void()> pump, const QProcessEnvironment& extraEnvironment)
     : display_(XOpenDisplay(displayName.c_str())), pump_(std::move(pump)),
       process_(std::make_unique<QProcess>()) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), QString::fromStdString(displayName));
     environment.remove(QStringLiteral("ZADEDUZA_FOLDER"));
+    environment.insert(extraEnvironment);
     process_->setProcessEnvironment(environment);
     process_->setProcessChannelMode(QProcess::ForwardedChannels);
     process_->setStandardInputFile(QProcess::nullDevice());

@@ -24,9 +24,10 @@ bool ReplaceSettingsField(const QString& path, int field, const QByteArray& valu
 
 class ProgramUnderTest {
 public:
-    // Starts `zadeduza --folder folderPath` on the display; `pump` handles the test's own events while
-    // it waits.
-    ProgramUnderTest(const std::string& displayName, const QString& folderPath, std::function<void()> pump);
+    // Starts `zadeduza --folder folderPath` on the display, with the variables of `extraEnvironment`
+    // added to the test's own; `pump` handles the test's own events while it waits.
+    ProgramUnderTest(const std::string& displayName, const QString& folderPath, std::function<void()> pump,
+                     const QProcessEnvironment& extraEnvironment = {});
     // Ends the program if it still runs (terminate, then kill).
     ~ProgramUnderTest();
     ProgramUnderTest(const ProgramUnderTest&) = delete;

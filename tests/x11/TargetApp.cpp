@@ -1,5 +1,5 @@
 // A small application for the desktop tests to type into and click: one window with a plain text
-// editor. It reports its state (window id, whether it has the focus, its text, the editor's place on
+// editor, where Alt + a key types nothing (as in editors whose menus take those keys). It reports its state (window id, whether it has the focus, its text, the editor's place on
 // the screen, the clicks it received in screen coordinates) as one JSON file, rewritten whole on every
 // change. With --timings, every change of the text is also appended to a second file as one line, a JSON
 // array of the steady clock's nanoseconds (the same clock in every process of the machine) and the
@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -36,6 +37,7 @@ public:
         layout->addWidget(editor_.get());
         setLayout(layout.release()); // the window owns its layout
         editor_->viewport()->installEventFilter(this);
+        editor_->installEventFilter(this);
         connect(editor_.get(), &QPlainTextEdit::textChanged, this, &TargetWindow::WriteState);
         connect(qApp, &QGuiApplication::focusWindowChanged, this, &TargetWindow::WriteState);
     }
@@ -86,6 +88,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // Alt + a letter is a menu's key in an editor, never text (Qt's own editor would type the
+        // letter).
+        if (event->type() == QEvent::KeyPress &&
+            (static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier) != 0)
+            return true;
         if (event->type() == QEvent::MouseButtonPress) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const QPoint where = mouse->globalPosition().toPoint();
