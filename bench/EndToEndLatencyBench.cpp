@@ -10,6 +10,7 @@
 // It prints its figures; it never fails on them.
 
 #include "ProgramUnderTest.h"
+#include "TargetAppDriver.h"
 #include "SimulatedUser.h"
 #include "WaitFor.h"
 #include "XServerSession.h"
@@ -56,7 +57,7 @@ QTemporaryDir MakeWorkFolder() {
 class RecordingTarget {
 public:
     RecordingTarget(const std::string& displayName, const QString& folder)
-        : statePath_(folder + QStringLiteral("/state.json")),
+        : displayName_(displayName), statePath_(folder + QStringLiteral("/state.json")),
           timingsPath_(folder + QStringLiteral("/timings")) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), QString::fromStdString(displayName));
@@ -75,10 +76,14 @@ public:
     RecordingTarget(const RecordingTarget&) = delete;
     RecordingTarget& operator=(const RecordingTarget&) = delete;
 
+    // Active, and named so by the window manager, from where the program learns of it.
     bool Active() const {
         QFile file(statePath_);
-        return file.open(QIODevice::ReadOnly) &&
-               QJsonDocument::fromJson(file.readAll()).object()["active"].toBool();
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QJsonObject state = QJsonDocument::fromJson(file.readAll()).object();
+        return state["active"].toBool() &&
+               x11test::WindowManagerNamesActive(state["window"].toString().toULong(), displayName_);
     }
 
     struct Arrival {
@@ -109,6 +114,7 @@ public:
     const QString& Latest() const { return latest_; }
 
 private:
+    std::string displayName_;
     QString statePath_;
     QString timingsPath_;
     QString latest_;

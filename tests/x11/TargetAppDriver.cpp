@@ -67,29 +67,31 @@ bool TargetApp::WaitUntil(const std::function<bool(const TargetState&)>& conditi
 // the window in front learns of it from there, before any key sent afterwards (the window manager may
 // name the window a moment after giving it the focus).
 bool TargetApp::WaitUntilActive(int timeoutMs) const {
-    const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
-    const auto namedActive = [&display](unsigned long window) {
-        if (!display)
-            return true; // nothing to ask: the application's word alone
-        const Atom property = XInternAtom(display.get(), "_NET_ACTIVE_WINDOW", False);
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long after = 0;
-        unsigned char* data = nullptr;
-        const bool read = XGetWindowProperty(display.get(), DefaultRootWindow(display.get()), property, 0, 1,
-                                             False, XA_WINDOW, &type, &format, &count, &after, &data) == Success;
-        const bool named = read && data != nullptr && count == 1 && format == 32 &&
-                           *reinterpret_cast<unsigned long*>(data) == window;
-        if (data != nullptr)
-            XFree(data);
-        return named;
-    };
     return WaitUntil(
-        [&](const TargetState& state) {
-            return state.Valid && state.Active && state.Window != 0 && namedActive(state.Window);
+        [](const TargetState& state) {
+            return state.Valid && state.Active && state.Window != 0 && WindowManagerNamesActive(state.Window);
         },
         timeoutMs);
+}
+
+bool WindowManagerNamesActive(unsigned long window, const std::string& displayName) {
+    const std::unique_ptr<Display, int (*)(Display*)> display(
+        XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str()), XCloseDisplay);
+    if (!display)
+        return false;
+    const Atom property = XInternAtom(display.get(), "_NET_ACTIVE_WINDOW", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const bool read = XGetWindowProperty(display.get(), DefaultRootWindow(display.get()), property, 0, 1, False,
+                                         XA_WINDOW, &type, &format, &count, &after, &data) == Success;
+    const bool named =
+        read && data != nullptr && count == 1 && format == 32 && *reinterpret_cast<unsigned long*>(data) == window;
+    if (data != nullptr)
+        XFree(data);
+    return named;
 }
 
 } // namespace x11test

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace x11test {
@@ -52,5 +53,9 @@ private:
     std::function<void()> pump_;
     std::unique_ptr<QProcess> process_;
 };
+
+// The window manager names `window` as the active window on the root window of the display
+// (`displayName`, or the one DISPLAY names).
+bool WindowManagerNamesActive(unsigned long window, const std::string& displayName = {});
 
 } // namespace x11test
