@@ -1,5 +1,7 @@
 #include "AccessibleTree.h"
 
+#include "ReadyPipe.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -10,8 +12,6 @@
 #include <QFileInfo>
 
 #include <atomic>
-#include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <vector>
@@ -61,51 +61,6 @@ QString NewConnectionName(const char* what) {
     static std::atomic<int> count{0};
     return QStringLiteral("zadeduza-test-%1-%2").arg(QLatin1String(what)).arg(++count);
 }
-
-// Owns both ends of a pipe whose write end a child inherits.
-class Pipe {
-public:
-    Pipe() {
-        if (pipe2(fds_, O_CLOEXEC) != 0 || fcntl(fds_[1], F_SETFD, 0) != 0)
-            fds_[0] = fds_[1] = -1;
-    }
-    ~Pipe() {
-        CloseWriteEnd();
-        if (fds_[0] >= 0)
-            close(fds_[0]);
-    }
-    Pipe(const Pipe&) = delete;
-    Pipe& operator=(const Pipe&) = delete;
-    bool Valid() const { return fds_[0] >= 0; }
-    int WriteEnd() const { return fds_[1]; }
-    void CloseWriteEnd() {
-        if (fds_[1] >= 0)
-            close(fds_[1]);
-        fds_[1] = -1;
-    }
-    // The first line written into the pipe, "" on timeout or when the writer closed it first.
-    std::string ReadLine(int timeoutMs) const {
-        std::string text;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < timeoutMs) {
-            pollfd readable{fds_[0], POLLIN, 0};
-            if (poll(&readable, 1, static_cast<int>(timeoutMs - clock.elapsed())) <= 0)
-                break;
-            char buffer[256];
-            const ssize_t count = read(fds_[0], buffer, sizeof buffer);
-            if (count <= 0)
-                break;
-            text.append(buffer, static_cast<std::size_t>(count));
-            if (const auto end = text.find('\n'); end != std::string::npos)
-                return text.substr(0, end);
-        }
-        return {};
-    }
-
-private:
-    int fds_[2];
-};
 
 // A method call with a timeout; nullopt when it failed or did not answer in time.
 std::optional<QDBusMessage> Call(const QDBusConnection& connection, const QString& service,
@@ -176,7 +131,7 @@ AccessibilityBus::StartResult AccessibilityBus::Start() {
     }
     file.close();
 
-    Pipe ready;
+    ReadyPipe ready;
     if (!ready.Valid()) {
         result.Problem = "no pipe for the session bus's address";
         return result;

@@ -1,66 +1,19 @@
 #include "XServerSession.h"
 
+#include "ReadyPipe.h"
+
 #include <QElapsedTimer>
 
 #include "platform/x11/XResources.h"
 
 #include <X11/Xlib.h>
-#include <fcntl.h>
 #include <poll.h>
-#include <unistd.h>
 
 namespace x11test {
 namespace {
 
 constexpr int ServerStartTimeoutMs = 15000;
 constexpr int WindowManagerTimeoutMs = 15000;
-
-// Owns both ends of a pipe.
-class Pipe {
-public:
-    Pipe() {
-        if (pipe2(fds_, O_CLOEXEC) != 0)
-            fds_[0] = fds_[1] = -1;
-    }
-    ~Pipe() {
-        CloseWriteEnd();
-        if (fds_[0] >= 0)
-            close(fds_[0]);
-    }
-    Pipe(const Pipe&) = delete;
-    Pipe& operator=(const Pipe&) = delete;
-    bool Valid() const { return fds_[0] >= 0; }
-    int ReadEnd() const { return fds_[0]; }
-    int WriteEnd() const { return fds_[1]; }
-    void CloseWriteEnd() {
-        if (fds_[1] >= 0)
-            close(fds_[1]);
-        fds_[1] = -1;
-    }
-
-private:
-    int fds_[2];
-};
-
-// Reads the display number Xvfb writes when it is ready; "" on timeout.
-std::string ReadDisplayNumber(int fd, int timeoutMs) {
-    std::string text;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs) {
-        pollfd readable{fd, POLLIN, 0};
-        if (poll(&readable, 1, static_cast<int>(timeoutMs - clock.elapsed())) <= 0)
-            break;
-        char buffer[32];
-        const ssize_t count = read(fd, buffer, sizeof buffer);
-        if (count <= 0)
-            break;
-        text.append(buffer, static_cast<std::size_t>(count));
-        if (text.find('\n') != std::string::npos)
-            return text.substr(0, text.find('\n'));
-    }
-    return {};
-}
 
 bool WindowManagerRunning(Display& display) {
     const Atom check = XInternAtom(&display, "_NET_SUPPORTING_WM_CHECK", False);
@@ -108,8 +61,8 @@ XServerSession::StartResult XServerSession::Start() {
             return result;
         }
     }
-    Pipe ready;
-    if (!ready.Valid() || fcntl(ready.WriteEnd(), F_SETFD, 0) != 0) {
+    ReadyPipe ready;
+    if (!ready.Valid()) {
         result.Problem = "no pipe for Xvfb's display number";
         return result;
     }
@@ -118,7 +71,7 @@ XServerSession::StartResult XServerSession::Start() {
                                      "1280x1024x24", "-nolisten", "tcp", "-noreset"},
                                     {});
     ready.CloseWriteEnd();
-    const std::string number = ReadDisplayNumber(ready.ReadEnd(), ServerStartTimeoutMs);
+    const std::string number = ready.ReadLine(ServerStartTimeoutMs);
     if (number.empty()) {
         result.Problem = "Xvfb did not start";
         return result;
