@@ -72,8 +72,10 @@ void WordCaptureEngine::ProcessCharacter() {
         NoExpansion();
         return;
     }
-    if (KeyText == u"d" && !setting_.AllLowerCase && (ShiftDown || (setting_.AutoCaps && SentenceStart))) {
-        CapitalAnd = true;
+    // A word that begins with a capital (Shift, or the start of a sentence) keeps it in an expansion
+    // that erases all of its letters ("d" giving "And"). Each word decides afresh.
+    if (WordPosition == 1 && !backspace) {
+        CapitalAnd = !setting_.AllLowerCase && (ShiftDown || (setting_.AutoCaps && SentenceStart));
     }
     SentenceStart = false;
     DropInPlaceText();

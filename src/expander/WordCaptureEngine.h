@@ -79,6 +79,7 @@ private:
     void ClearShownExpansion(const QString& panelLabel);
     void PrepareExpansion(qsizetype entryEnd, QString remainder);
     // Takes the leading backspace marks off the remainder, counting them, and the word as shown.
+    void KeepCapitalOfErasedWord(QString& remainder) const;
     QString TakeBackspaceMarks(QString& remainder);
     bool EntryIsLastOrUnique(qsizetype entryEnd) const;
     void ShowExpansion(const QString& shownWord, const QString& remainder);
@@ -129,6 +130,7 @@ private:
     QString PreviousWord;
     QString LastWordEnd;
     QString FirstSuffix;
+    // The word began with a capital: an expansion that erases all its letters begins with one.
     bool CapitalAnd = false;
     bool Rejected = false;
     QString DefineShortForm;

@@ -85,10 +85,7 @@ void WordCaptureEngine::PrepareExpansion(qsizetype entryEnd, QString remainder) 
     }
     ExpansionPending = true;
     if (CapitalAnd) {
-        if (remainder == QStringLiteral("¡and")) {
-            remainder = QStringLiteral("¡And");
-        }
-        CapitalAnd = false;
+        KeepCapitalOfErasedWord(remainder);
     }
     const QString shownWord = TakeBackspaceMarks(remainder);
     if (NoLonger.isEmpty() && EntryIsLastOrUnique(entryEnd)) {
@@ -100,6 +97,18 @@ void WordCaptureEngine::PrepareExpansion(qsizetype entryEnd, QString remainder) 
         ShowExpansion(shownWord, remainder);
     }
     PendingText = QString(EraseCount + 1, QChar(u'\b')) + remainder;
+}
+
+// The typed word's capital first letter is erased with all its letters: the expansion's first letter
+// takes its place as a capital.
+void WordCaptureEngine::KeepCapitalOfErasedWord(QString& remainder) const {
+    qsizetype marks = 0;
+    while (marks < remainder.size() && remainder[marks] == BackspaceMark) {
+        ++marks;
+    }
+    if (marks >= TypedWord.size() && marks < remainder.size()) {
+        remainder[marks] = remainder[marks].toUpper();
+    }
 }
 
 QString WordCaptureEngine::TakeBackspaceMarks(QString& remainder) {

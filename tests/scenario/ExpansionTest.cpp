@@ -51,7 +51,7 @@ TEST_P(Expansion, ShortFormsBecomeTheirExpansionsAtAWordEnd) {
         {"ab ", "about "},  // the remainder continues the typed letters
         {"abt ", "about "}, // the typed letters are erased first
         {"ab, abt.", "about, about."},
-        {"wdr\t", "wonder\t"},
+        {"wdr\t", "Wonder\t"}, // the case before ended a sentence: the capital stays
         {"abx ", "abx "}, // no such short form
         {"ab1 ", "ab1 "}, // a digit drops the pending expansion
         {"e.g ", "e.g "}, // the letters after a period belong to the same word

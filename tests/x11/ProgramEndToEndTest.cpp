@@ -70,9 +70,8 @@ struct Paragraph {
 };
 
 // A paragraph of `wordCount` words, about a third of them short forms, with commas, semicolons and
-// sentence ends. The program capitalises the first letter typed in each sentence after the first; an
-// expansion that begins with its short form keeps that capital, one that replaces the short form's
-// letters (stored after erasing marks) is typed as stored.
+// sentence ends. The program capitalises the first letter typed in each sentence after the first, and
+// an expansion keeps that capital, also one that replaces all of the short form's letters.
 Paragraph MakeParagraph(int wordCount) {
     const QStringList separators = {QStringLiteral(" "),  QStringLiteral(" "),  QStringLiteral(" "),
                                     QStringLiteral(" "),  QStringLiteral(", "), QStringLiteral(". "),
@@ -91,7 +90,7 @@ Paragraph MakeParagraph(int wordCount) {
         } else {
             typed = shown = PlainWords[static_cast<qsizetype>(random() % PlainWords.size())];
         }
-        if (sentenceStart && shown.startsWith(typed))
+        if (sentenceStart)
             shown[0] = shown[0].toUpper();
         const QString separator = i + 1 == wordCount
                                       ? QStringLiteral(". ")
