@@ -40,7 +40,13 @@ Program::Program(Platform& platform, QString folderPath, QString commandLine)
                                           .SettingsChanged = SettingsChanged,
                                           .ExpanderRunning = ExpanderRunning,
                                           .DefineMode = DefineMode,
-                                          .WindowTitle = WindowTitle}) {}
+                                          .WindowTitle = WindowTitle}),
+      recovery_({.Desktop = platform,
+                 .Folder = folder_,
+                 .Database = Database,
+                 .Setting = Setting,
+                 .SettingsLineToSave = [this] { return databaseKeeper_.SettingsLineToSave(); },
+                 .WindowTitle = WindowTitle}) {}
 
 Program::~Program() = default;
 
@@ -57,10 +63,14 @@ bool Program::Start() {
 
     CreateWindowsAndSubsystems();
 
+    // Only one copy works on a folder: a temporary file there now is left from a write that a crash
+    // or a power cut interrupted.
+    folder_.RemoveStaleTemporaries();
     ReadDictionaryConfig();
     if (!databaseKeeper_.Load()) {
         return false;
     }
+    recovery_.OfferRestore();
     const ScreenTwips screen{platform_.ScreenWidthTwips(), platform_.ScreenHeightTwips()};
     Setting = ReadSettings(Database.SettingsLine, commandLine, screen);
     ExpanderRunning = Setting.ExpanderEnabled;
@@ -74,6 +84,8 @@ bool Program::Start() {
 
     ArrangeMainWindow(*mainWindow_, Setting, ExpanderRunning);
     databaseKeeper_.RememberStartState();
+    recovery_.Begin();
+    CheckFolderWritable();
 
     TakeKeyboardState();
     return true;
@@ -83,6 +95,18 @@ void Program::ReadDictionaryConfig() {
     const QString dictionaryText = folder_.ReadProgramFile(DictionaryFileName);
     Dictionary =
         DictionaryConfig::Parse(dictionaryText, [this](const QString& path) { return folder_.Exists(path); });
+}
+
+// A folder that cannot be written is told at once, not at the end of a day's work.
+void Program::CheckFolderWritable() {
+    if (!folder_.CheckWritable()) {
+        platform_.MsgBox(
+            QStringLiteral("Zadeduza cannot write in its folder %1:\n%2\n\nIt runs, but the short "
+                           "forms, settings and clips of this session cannot be saved until the "
+                           "folder can be written.")
+                .arg(folder_.Path(), folder_.LastError()),
+            MsgButtons::Ok, MsgIcon::Exclamation, WindowTitle);
+    }
 }
 
 // The keys pressed before the start are forgotten, and Caps Lock's state is taken as it is.
@@ -214,7 +238,8 @@ void Program::CreateMainLoop() {
                                                          .Display = *display_,
                                                          .Target = target_,
                                                          .Keys = *hotkeys_,
-                                                         .WindowTitle = WindowTitle});
+                                                         .WindowTitle = WindowTitle,
+                                                         .AfterEvents = [this] { recovery_.Track(); }});
 }
 
 void Program::RegisterClipControls() {
@@ -269,6 +294,7 @@ void Program::Form_Unload() {
                          MsgButtons::Ok, MsgIcon::Exclamation, WindowTitle);
     }
     databaseKeeper_.OfferSaveOnExit();
+    recovery_.Finish();
 }
 
 StoreOutcome Program::StoreShortForm(StoreMode mode, const QString& expected, const QString& shortForm,

@@ -50,8 +50,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!X11Platform::DisplayReachable()) {
-        Complain(QStringLiteral("the X display \"%1\" does not answer. Is the desktop (or Xvfb) running there?")
-                     .arg(qEnvironmentVariable("DISPLAY")));
+        Complain(
+            QStringLiteral("the X display \"%1\" does not answer. Is the desktop (or Xvfb) running there?")
+                .arg(qEnvironmentVariable("DISPLAY")));
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
@@ -62,23 +63,36 @@ int main(int argc, char** argv) {
     const QString folderPath =
         arguments.FolderPath.isEmpty() ? ProgramFolderSetup::DefaultPath() : arguments.FolderPath;
     QString error;
-    if (!ProgramFolderSetup::Seed(folderPath, ProgramFolderSetup::ShippedDataPath(), &error)) {
-        Complain(error);
-        QMessageBox::critical(nullptr, QStringLiteral("Zadeduza"), error);
-        return 1;
-    }
-
-    SingleInstance instance(SingleInstance::SocketName(folderPath));
-    if (instance.AnotherIsRunning()) {
-        return 0;
-    }
-
     std::unique_ptr<X11Platform> platform = X11Platform::Create(error);
     if (!platform) {
         Complain(error);
         QMessageBox::critical(nullptr, QStringLiteral("Zadeduza"), error);
         return 1;
     }
+    SingleInstance instance(SingleInstance::SessionBasePath(qEnvironmentVariable("DISPLAY")), folderPath);
+    switch (instance.ClaimSession()) {
+    case SingleInstance::Claim::Running:
+        break;
+    case SingleInstance::Claim::RestoreAsked:
+        return 0;
+    case SingleInstance::Claim::RunningOnOtherFolder: {
+        const QString text =
+            QStringLiteral("Zadeduza is already running on this desktop, with its files in %1.\n\n"
+                           "Only one copy can watch the keyboard of a desktop: close that copy "
+                           "first, then start Zadeduza again.")
+                .arg(instance.OtherFolder());
+        Complain(text);
+        platform->MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("Zadeduza"));
+        return 1;
+    }
+    }
+
+    if (!ProgramFolderSetup::Seed(folderPath, ProgramFolderSetup::ShippedDataPath(), &error)) {
+        Complain(error);
+        platform->MsgBox(error, MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Zadeduza"));
+        return 1;
+    }
+
     Program program(*platform, folderPath, arguments.CommandLineText);
     instance.SetRestoreHandler([&program] { program.RestoreMainWindow(); });
     return program.Run();

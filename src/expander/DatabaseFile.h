@@ -18,7 +18,8 @@ struct DatabaseFileOutcome {
 
 // Splits a database file's text into the settings line and the letter groups. A text without a
 // CR LF after the settings line, or that lacks a letter group, or holds groups out of order, or text
-// between the settings line and group a, is refused with a message naming what is wrong; the
+// between the settings line and group a, is refused (line ends of a lone LF are read as CR LF, and
+// the database is then marked changed so that it is written back with CR LF) with a message naming what is wrong; the
 // database is then left as it was, and the file must not be overwritten.
 DatabaseFileOutcome LoadDatabaseText(const QString& text, ShortFormDatabase& database);
 // Reads DOrArure.dta from the folder and loads it; the error names the file.
