@@ -26,6 +26,7 @@
 #include "typing/KeystrokeOutput.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 
 namespace {
 const QString DictionaryFileName = QStringLiteral("DAZora.txt");
@@ -93,8 +94,11 @@ bool Program::Start() {
 
 void Program::ReadDictionaryConfig() {
     const QString dictionaryText = folder_.ReadProgramFile(DictionaryFileName);
-    Dictionary =
-        DictionaryConfig::Parse(dictionaryText, [this](const QString& path) { return folder_.Exists(path); });
+    // A program that is missing, or is no program (a file that cannot be run), is no dictionary.
+    Dictionary = DictionaryConfig::Parse(dictionaryText, [this](const QString& path) {
+        const QFileInfo program(folder_.FilePath(path));
+        return program.isFile() && program.isExecutable();
+    });
 }
 
 // A folder that cannot be written is told at once, not at the end of a day's work.

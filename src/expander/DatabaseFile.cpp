@@ -137,6 +137,14 @@ DatabaseFileOutcome LoadDatabaseText(const QString& fileText, ShortFormDatabase&
 
 DatabaseFileOutcome LoadDatabase(const ProgramFolder& folder, ShortFormDatabase& database) {
     const QString path = folder.FilePath(DatabaseFileName);
+    if (const qint64 length = folder.FileLength(DatabaseFileName); length > MaxDatabaseBytes) {
+        return Failure(
+            QStringLiteral("The short-form database \"%1\" is %2 MB long, more than the %3 MB that "
+                           "Zadeduza reads.")
+                .arg(path)
+                .arg(length / (1024 * 1024))
+                .arg(MaxDatabaseBytes / (1024 * 1024)));
+    }
     const std::optional<QString> text = folder.ReadText(DatabaseFileName);
     if (!text) {
         return Failure(QStringLiteral("The short-form database \"%1\" cannot be read.").arg(path));
