@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -31,6 +32,24 @@ constexpr const char* NoDisplayHelp =
     "applications of an X desktop: start it from a terminal of your desktop session, or try it under a\n"
     "virtual X server:\n"
     "    Xvfb :99 -screen 0 1280x1024x24 &  DISPLAY=:99 openbox &  DISPLAY=:99 zadeduza\n";
+
+// Where no session bus runs (a bare X session, Xvfb), the D-Bus library would start one of its own
+// for the display with "dbus-launch --autolaunch", and that bus would outlive the program. The
+// program uses the session's bus when there is one (the address given, or the user's bus in the
+// runtime folder) and otherwise none.
+void KeepToTheSessionBus() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        return;
+    }
+    const QByteArray userBus = qgetenv("XDG_RUNTIME_DIR") + "/bus";
+    struct stat status {};
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && ::stat(userBus.constData(), &status) == 0 &&
+        S_ISSOCK(status.st_mode)) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + userBus);
+    } else {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    }
+}
 
 } // namespace
 
@@ -56,6 +75,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
+    KeepToTheSessionBus();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zadeduza"));
     QApplication::setQuitOnLastWindowClosed(false);
