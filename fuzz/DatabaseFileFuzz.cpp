@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!LoadDatabaseText(text, database).Ok) {
         return 0;
     }
-    const Settings settings = ReadSettings(database.SettingsLine, CommandLine::Parse(QString()), {15360, 11520});
+    const Settings settings =
+        ReadSettings(database.SettingsLine, CommandLine::Parse(QString()), {15360, 11520});
     const QString rebuilt = BuildSettingsLine(settings);
     if (rebuilt.contains(u'\r') || rebuilt.contains(u'\n')) {
         std::abort(); // a settings line is one line

@@ -9,7 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text = FuzzFileText(data, size);
     for (const bool exists : {false, true}) {
-        const DictionaryConfig config = DictionaryConfig::Parse(text, [exists](const QString&) { return exists; });
+        const DictionaryConfig config =
+            DictionaryConfig::Parse(text, [exists](const QString&) { return exists; });
         if (config.DictionaryCommand.contains(u'\n') || config.DictionaryTitle.contains(u'\n')) {
             std::abort(); // the command and the title are one line each
         }

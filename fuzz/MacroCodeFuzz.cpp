@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 512) {
         return 0;
     }
-    const QString text = QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString text =
+        QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     SimDesktop desktop;
     const WindowHandle editor = desktop.AddApplication(QStringLiteral("Notes"));
     desktop.FocusWindow(editor);

@@ -9,7 +9,8 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString text = QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString text =
+        QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const qsizetype lineEnd = text.indexOf(u'\n');
     const QString settingsLine = lineEnd < 0 ? text : text.left(lineEnd);
     const QString commandText = lineEnd < 0 ? QString() : text.mid(lineEnd + 1);

@@ -79,7 +79,8 @@ TEST(KillDuringSave, EveryFileIsTheOldOrTheNewVersionAfterEveryKill) {
         const QString clipPath = folder.FilePath(ClipFile::FileName);
         const QByteArray database = Read(databasePath);
         const QByteArray clips = Read(clipPath);
-        ASSERT_TRUE(database == databases[0] || database == databases[1]) << "kill " << kill << ": torn database";
+        ASSERT_TRUE(database == databases[0] || database == databases[1])
+            << "kill " << kill << ": torn database";
         ASSERT_TRUE(clips == clipFiles[0] || clips == clipFiles[1]) << "kill " << kill << ": torn clip file";
         ShortFormDatabase loaded;
         ASSERT_TRUE(LoadDatabase(folder, loaded).Ok);
@@ -92,8 +93,8 @@ TEST(KillDuringSave, EveryFileIsTheOldOrTheNewVersionAfterEveryKill) {
         temporariesLeft += folder.RemoveStaleTemporaries();
         ASSERT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "kill " << kill;
     }
-    std::printf("%d kills, %d files checked after each, %d temporary files left by kills and removed\n", Kills,
-                2, temporariesLeft);
+    std::printf("%d kills, %d files checked after each, %d temporary files left by kills and removed\n",
+                Kills, 2, temporariesLeft);
 }
 
 } // namespace

@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     for (long long round = 0;; ++round) {
         const int version = static_cast<int>(round % 2);
         ShortFormDatabase& database = databases[version];
-        if (!SaveDatabase(database, database.SettingsLine, folder).Ok || !SaveClips(folder, stores[version])) {
+        if (!SaveDatabase(database, database.SettingsLine, folder).Ok ||
+            !SaveClips(folder, stores[version])) {
             return 1;
         }
         if (round == 0) {
