@@ -81,7 +81,7 @@ bool Program::Start() {
     ShowWindows();
 
     databaseKeeper_.ConvertIfOld();
-    LoadClips(folder_, Clips);
+    LoadClipFile();
 
     ArrangeMainWindow(*mainWindow_, Setting, ExpanderRunning);
     databaseKeeper_.RememberStartState();
@@ -99,6 +99,18 @@ void Program::ReadDictionaryConfig() {
         const QFileInfo program(folder_.FilePath(path));
         return program.isFile() && program.isExecutable();
     });
+}
+
+void Program::LoadClipFile() {
+    const QString aside = SetAsideForeignClipFile(folder_);
+    if (!aside.isEmpty()) {
+        platform_.MsgBox(
+            QStringLiteral("The clip file %1 held no clips Zadeduza can read. It has been kept as %2, "
+                           "and your clips are kept in a new clip file from now on.")
+                .arg(folder_.FilePath(ClipFile::FileName), folder_.FilePath(aside)),
+            MsgButtons::Ok, MsgIcon::Exclamation, WindowTitle);
+    }
+    LoadClips(folder_, Clips);
 }
 
 // A folder that cannot be written is told at once, not at the end of a day's work.

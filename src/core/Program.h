@@ -73,6 +73,7 @@ private:
     void ApplySettingsToWindows();
     void TakeKeyboardState();
     void CheckFolderWritable();
+    void LoadClipFile();
 
     // Closing the main window: remember what must be remembered and offer to save.
     void Form_Unload();

@@ -17,8 +17,13 @@ const QString DatabaseName = QStringLiteral("DOrArure.dta");
 const QString ClipName = QStringLiteral("VEVadar.dta");
 const QString DictionaryName = QStringLiteral("DAZora.txt");
 
+// Vocabulary level 9: every short form expands.
+QByteArray Settings() {
+    return FixtureSettingsLine({{16, "90"}});
+}
+
 QByteArray PlainDatabase() {
-    return FixtureDatabase(FixtureSettingsLine(), {{"ab", "about", ""}});
+    return FixtureDatabase(Settings(), {{"ab", "about", ""}});
 }
 
 // 100,000 short forms: "a00000" ... spread over the letters.
@@ -30,20 +35,20 @@ QByteArray ManyShortForms(int count) {
         entries.push_back({letter + QString::number(index).rightJustified(6, u'0'),
                            QStringLiteral("expansion number %1").arg(index), ""});
     }
-    return FixtureDatabase(FixtureSettingsLine(), entries);
+    return FixtureDatabase(Settings(), entries);
 }
 
 // About 50 MB: a thousand long expansions in each group.
 QByteArray FiftyMegabytes() {
-    QByteArray text = FixtureSettingsLine();
+    QByteArray text = Settings();
     for (char letter = 'a'; letter <= 'z'; ++letter) {
-        if (letter == 'a') {
-            text += "\r\nab\tab\xA1\xA1"
-                    "about";
-        }
         for (int index = 0; index < 1000; ++index) {
             text += QByteArray("\r\n") + letter + QByteArray::number(100000 + index) + '\t' +
                     QByteArray(1900, letter);
+        }
+        if (letter == 'a') {
+            text += "\r\nab\tab\xA1\xA1"
+                    "about";
         }
     }
     return text + "\r\n";
@@ -97,6 +102,9 @@ TEST_P(BadInput, StartsOrSaysWhyAndKeepsTheFile) {
     }
     if (c.GrowTo > 0) {
         EXPECT_EQ(QFileInfo(path).size(), c.GrowTo);
+    } else if (QFileInfo::exists(path + QStringLiteral(".bad"))) {
+        EXPECT_TRUE(harness.ReadFile(c.File + QStringLiteral(".bad")) == bytes)
+            << "the file set aside was changed";
     } else {
         EXPECT_TRUE(harness.ReadFile(c.File) == bytes) << "the file was changed";
     }
@@ -131,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [] {
                          return FixtureDatabase(
                              "-99999 99999999 x 1e400 -1 -32769 99999 -5 -1 9 999 -9 77 77 7 7 "
-                             "77 7 7 7 -1 abc 99 99 Owner -- 00 ZadeduzaLinuxEnd1",
+                             "90 7 7 7 -1 abc 1 99 Owner -- 00 ZadeduzaLinuxEnd1",
                              {{"ab", "about", ""}});
                      },
                      true, "", ExpandsAbout},
@@ -157,7 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
                          }
                          return bytes;
                      },
-                     true, "", ExpandsAbout},
+                     true, "It has been kept as",
+                     [](ProgramHarness& harness) {
+                         EXPECT_EQ(harness.App->Clips.Count(), 0);
+                         ExpandsAbout(harness);
+                     }},
         BadInputCase{"DictionaryThatDoesNotExist", DictionaryName,
                      [] { return QByteArray("/usr/bin/no-such-dictionary\r\nArtha\r\n{^v}\r\n"); }, true, "",
                      NoDictionary},

@@ -25,7 +25,7 @@ protected:
     // The session's work: a short form defined, one deleted, a setting changed.
     void ChangeThings() {
         ASSERT_TRUE(
-            harness.App->StoreShortForm(StoreMode::N, {}, QStringLiteral(" qz "), QStringLiteral("quiz"))
+            harness.App->StoreShortForm(StoreMode::N, {}, QStringLiteral(" qv "), QStringLiteral("quiz"))
                 .Changed);
         ASSERT_TRUE(harness.App->StoreShortForm(StoreMode::N, {}, QStringLiteral(" ab "), {}).Changed);
         harness.App->Setting.LookAhead = true;
@@ -52,7 +52,7 @@ TEST_F(SessionRecoveryTest, EveryChangeIsWrittenAtOnceToAPrivateFile) {
     ChangeThings();
 
     const QByteArray kept = harness.ReadFile(SessionRecovery::FileName);
-    EXPECT_TRUE(kept.contains("\r\nqz\tqz\xA1\xA1quiz")) << kept.toStdString();
+    EXPECT_TRUE(kept.contains("\r\nqv\tqv\xA1\xA1quiz")) << kept.toStdString();
     EXPECT_FALSE(kept.contains("\r\nab\t"));
     EXPECT_EQ(QFileInfo(RecoveryPath()).permissions() & 0x0FFF,
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
@@ -73,17 +73,17 @@ TEST_F(SessionRecoveryTest, AfterACrashTheNextStartSaysWhatChangedAndRestoresIt)
     const QString prompt = log.back().Prompt;
     EXPECT_EQ(log.back().Title, QStringLiteral("Zadeduza: Restore Changes?"));
     EXPECT_TRUE(prompt.startsWith(QStringLiteral("Zadeduza did not close normally last time")));
-    EXPECT_TRUE(prompt.contains(QStringLiteral("1 short form added: qz\n"))) << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains(QStringLiteral("1 short form added: qv\n"))) << prompt.toStdString();
     EXPECT_TRUE(prompt.contains(QStringLiteral("1 short form deleted: ab\n"))) << prompt.toStdString();
     EXPECT_TRUE(prompt.contains(QStringLiteral("changes to the settings"))) << prompt.toStdString();
 
     const QByteArray saved = harness.ReadFile(DatabaseName);
-    EXPECT_TRUE(saved.contains("\r\nqz\tqz\xA1\xA1quiz"));
+    EXPECT_TRUE(saved.contains("\r\nqv\tqv\xA1\xA1quiz"));
     EXPECT_FALSE(saved.contains("\r\nab\t"));
     EXPECT_TRUE(harness.App->Setting.LookAhead) << "the settings line came back too";
     EXPECT_FALSE(QFileInfo::exists(RecoveryPath()));
 
-    harness.Type(QStringLiteral("qz "));
+    harness.Type(QStringLiteral("qv "));
     EXPECT_EQ(harness.EditorText(), QStringLiteral("quiz "));
 }
 
@@ -100,7 +100,7 @@ TEST_F(SessionRecoveryTest, ANormalCloseLeavesNoRecoveryFileAndTheNextStartAsksN
     harness.Desktop.Questions().AnswerMessageBox(MsgAnswer::No); // the settings are not kept
     harness.CloseMainWindow();
     EXPECT_FALSE(QFileInfo::exists(RecoveryPath()));
-    EXPECT_TRUE(harness.ReadFile(DatabaseName).contains("\r\nqz\t"));
+    EXPECT_TRUE(harness.ReadFile(DatabaseName).contains("\r\nqv\t"));
 
     const std::size_t asked = harness.Desktop.Questions().Log().size();
     ASSERT_TRUE(harness.Start());

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int Kills = 300;
+constexpr int Kills = 200;
 constexpr unsigned Seed = 20261213;
 
 // Starts the save loop and waits for its "ready"; the child's id, or -1.

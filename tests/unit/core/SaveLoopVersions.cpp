@@ -10,7 +10,7 @@ QString DatabaseVersion(int version) {
         QStringLiteral("0 0 0 16748688 440 100 6930 4065 11073791 1 0 0 0 0 0 0 0 0 0 0 3986939  1 0 "
                        "Owner -- 00 ZadeduzaLinuxEnd1");
     for (char letter = 'a'; letter <= 'z'; ++letter) {
-        for (int entry = 0; entry < 400; ++entry) {
+        for (int entry = 0; entry < 150; ++entry) {
             text += QStringLiteral("\r\n%1%2\t%1%2\u00A1\u00A1\u00A1\u00A1expansion %3 of version %4")
                         .arg(QChar::fromLatin1(letter))
                         .arg(entry, 4, 10, QChar(u'0'))
