@@ -10,8 +10,8 @@
 // It prints its figures; it never fails on them.
 
 #include "ProgramUnderTest.h"
-#include "TargetAppDriver.h"
 #include "SimulatedUser.h"
+#include "TargetAppDriver.h"
 #include "WaitFor.h"
 #include "XServerSession.h"
 
@@ -333,8 +333,9 @@ int main(int argc, char** argv) {
         return started.ToolsMissing ? 0 : 1;
     }
     const std::string& displayName = started.Session->DisplayName();
-    std::printf("Xvfb %s with openbox; the user types 50 ms a key with held keys, the word-end key held %d ms\n",
-                displayName.c_str(), WordEndHoldMs);
+    std::printf(
+        "Xvfb %s with openbox; the user types 50 ms a key with held keys, the word-end key held %d ms\n",
+        displayName.c_str(), WordEndHoldMs);
     const bool floor = RunFloor(displayName, expansions);
     const bool displayOff = RunMode(displayName, DisplayNowhere, expansions, idleSeconds);
     const bool inPlace = RunMode(displayName, DisplayInPlace, expansions, 0);

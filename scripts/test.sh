@@ -19,5 +19,5 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 "$top/scripts/build.sh" "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZADEDUZA_SANITIZE=ON -DZADEDUZA_BENCH=OFF
 (cd "$top/build-asan" && ctest --output-on-failure --timeout 900)
 
-# The Calc Sheet fuzzer, for one minute.
-"$top/scripts/fuzz.sh" 60
+# Every fuzzer, 20 seconds each (about two and a half minutes in all).
+"$top/scripts/fuzz.sh" 20

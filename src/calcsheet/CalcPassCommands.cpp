@@ -89,6 +89,11 @@ CalcPass::Next CalcPass::RunWithArgument() {
         RunVoyageCommand(trimmed);
         return Next::Turn;
     }
+    if (name == u"trig" || name == u"if") {
+        // These take two parts whatever the argument looks like: "<trig 30>" is a mistake, not a 0.
+        RunTwoPartCommand(name, argument);
+        return Next::ApplyTerm;
+    }
     const std::optional<double> number = ReadArgumentNumber(argument);
     const std::optional<int> letter = MemoryIndexOf(argument);
     if (argument.size() == 1 && QStringView(u"=@#+!").contains(argument[0])) {
@@ -96,8 +101,6 @@ CalcPass::Next CalcPass::RunWithArgument() {
     }
     if (number || letter) {
         RunNumberArgument(name, argument, number ? *number : Memory(*letter));
-    } else if (name == u"trig" || name == u"if") {
-        RunTwoPartCommand(name, argument);
     }
     return Next::ApplyTerm;
 }

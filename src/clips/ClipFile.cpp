@@ -36,6 +36,18 @@ void LoadClips(const ProgramFolder& folder, ClipStore& store) {
     store.SetClips(text ? ClipFile::Parse(*text) : std::vector<QString>());
 }
 
+QString SetAsideForeignClipFile(ProgramFolder& folder) {
+    const std::optional<QString> text = folder.ReadText(ClipFile::FileName);
+    if (!text || text->startsWith(ClipFile::Header) || text->isEmpty()) {
+        return {};
+    }
+    const QString aside = ClipFile::FileName + QStringLiteral(".bad");
+    if (!folder.CopyFile(ClipFile::FileName, aside) || !folder.Remove(ClipFile::FileName)) {
+        return {};
+    }
+    return aside;
+}
+
 bool SaveClips(ProgramFolder& folder, const ClipStore& store) {
     return folder.WriteText(ClipFile::FileName, ClipFile::Compose(store.Clips()), true);
 }

@@ -27,5 +27,9 @@ std::vector<QString> Parse(const QString& text);
 // Fills the store from the program folder's clip file; a missing or unreadable file is an empty
 // store.
 void LoadClips(const ProgramFolder& folder, ClipStore& store);
+// A clip file that is not one (it does not begin with the header: another program's file, a binary
+// file) is moved aside to "VEVadar.dta.bad", so that the clips saved from now on do not replace it.
+// Gives the name it was moved to, or an empty text when the file is a clip file or there is none.
+QString SetAsideForeignClipFile(ProgramFolder& folder);
 // Writes the store to the clip file atomically, readable by the user only; false when refused.
 bool SaveClips(ProgramFolder& folder, const ClipStore& store);

@@ -42,6 +42,13 @@ DatabaseKeeper::StartState DatabaseKeeper::Now() const {
     return {setting.CopyCtrlCToClips, context_.ExpanderRunning, setting.UseCalcSheet};
 }
 
+QString DatabaseKeeper::SettingsLineToSave() const {
+    const Settings& setting = context_.Setting;
+    const bool changed = context_.SettingsChanged || Now() != startState_;
+    return changed && !setting.PositionFromCommandLine ? BuildSettingsLine(setting)
+                                                       : context_.Database.SettingsLine;
+}
+
 void DatabaseKeeper::RememberStartState() {
     startState_ = Now();
 }

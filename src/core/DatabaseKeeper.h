@@ -46,6 +46,10 @@ public:
     // folder; a failed write is reported and may be retried. True when written.
     bool SaveDatabase(bool rebuildSettings);
 
+    // The settings line that saving now would write: rebuilt from the settings when they changed
+    // during this session (and the window's place was not given on the command line), else as loaded.
+    QString SettingsLineToSave() const;
+
 private:
     // The values that the question at exit compares with their state right after start-up.
     struct StartState {

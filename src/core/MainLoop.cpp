@@ -40,6 +40,9 @@ bool MainLoop::RunPass() {
     if (!context_.WindowOpen) {
         return false;
     }
+    if (context_.AfterEvents) {
+        context_.AfterEvents();
+    }
     context_.Target.Track();
     const PassKeys keys = ReadPassKeys();
     bool idle = false;
@@ -113,6 +116,9 @@ bool MainLoop::RunSuspendedMode(bool f9Down) {
         platform.ProcessEvents();
         if (!context_.WindowOpen) {
             return false;
+        }
+        if (context_.AfterEvents) {
+            context_.AfterEvents();
         }
         const bool keySeen = SuspendedPass();
         const bool f9 = KeyDown(platform, Vk::F9);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <utility>
 
 class ExpansionDisplay;
@@ -32,6 +34,8 @@ public:
         TargetWindowTracker& Target;
         Hotkeys& Keys;
         QString WindowTitle;
+        // Runs on every pass after the window events, in both modes (the recovery file's check).
+        std::function<void()> AfterEvents;
     };
 
     explicit MainLoop(Context context) : context_(std::move(context)) {}

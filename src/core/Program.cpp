@@ -26,6 +26,7 @@
 #include "typing/KeystrokeOutput.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 
 namespace {
 const QString DictionaryFileName = QStringLiteral("DAZora.txt");
@@ -40,7 +41,13 @@ Program::Program(Platform& platform, QString folderPath, QString commandLine)
                                           .SettingsChanged = SettingsChanged,
                                           .ExpanderRunning = ExpanderRunning,
                                           .DefineMode = DefineMode,
-                                          .WindowTitle = WindowTitle}) {}
+                                          .WindowTitle = WindowTitle}),
+      recovery_({.Desktop = platform,
+                 .Folder = folder_,
+                 .Database = Database,
+                 .Setting = Setting,
+                 .SettingsLineToSave = [this] { return databaseKeeper_.SettingsLineToSave(); },
+                 .WindowTitle = WindowTitle}) {}
 
 Program::~Program() = default;
 
@@ -57,10 +64,14 @@ bool Program::Start() {
 
     CreateWindowsAndSubsystems();
 
+    // Only one copy works on a folder: a temporary file there now is left from a write that a crash
+    // or a power cut interrupted.
+    folder_.RemoveStaleTemporaries();
     ReadDictionaryConfig();
     if (!databaseKeeper_.Load()) {
         return false;
     }
+    recovery_.OfferRestore();
     const ScreenTwips screen{platform_.ScreenWidthTwips(), platform_.ScreenHeightTwips()};
     Setting = ReadSettings(Database.SettingsLine, commandLine, screen);
     ExpanderRunning = Setting.ExpanderEnabled;
@@ -70,10 +81,12 @@ bool Program::Start() {
     ShowWindows();
 
     databaseKeeper_.ConvertIfOld();
-    LoadClips(folder_, Clips);
+    LoadClipFile();
 
     ArrangeMainWindow(*mainWindow_, Setting, ExpanderRunning);
     databaseKeeper_.RememberStartState();
+    recovery_.Begin();
+    CheckFolderWritable();
 
     TakeKeyboardState();
     return true;
@@ -81,8 +94,35 @@ bool Program::Start() {
 
 void Program::ReadDictionaryConfig() {
     const QString dictionaryText = folder_.ReadProgramFile(DictionaryFileName);
-    Dictionary =
-        DictionaryConfig::Parse(dictionaryText, [this](const QString& path) { return folder_.Exists(path); });
+    // A program that is missing, or is no program (a file that cannot be run), is no dictionary.
+    Dictionary = DictionaryConfig::Parse(dictionaryText, [this](const QString& path) {
+        const QFileInfo program(folder_.FilePath(path));
+        return program.isFile() && program.isExecutable();
+    });
+}
+
+void Program::LoadClipFile() {
+    const QString aside = SetAsideForeignClipFile(folder_);
+    if (!aside.isEmpty()) {
+        platform_.MsgBox(
+            QStringLiteral("The clip file %1 held no clips Zadeduza can read. It has been kept as %2, "
+                           "and your clips are kept in a new clip file from now on.")
+                .arg(folder_.FilePath(ClipFile::FileName), folder_.FilePath(aside)),
+            MsgButtons::Ok, MsgIcon::Exclamation, WindowTitle);
+    }
+    LoadClips(folder_, Clips);
+}
+
+// A folder that cannot be written is told at once, not at the end of a day's work.
+void Program::CheckFolderWritable() {
+    if (!folder_.CheckWritable()) {
+        platform_.MsgBox(
+            QStringLiteral("Zadeduza cannot write in its folder %1:\n%2\n\nIt runs, but the short "
+                           "forms, settings and clips of this session cannot be saved until the "
+                           "folder can be written.")
+                .arg(folder_.Path(), folder_.LastError()),
+            MsgButtons::Ok, MsgIcon::Exclamation, WindowTitle);
+    }
 }
 
 // The keys pressed before the start are forgotten, and Caps Lock's state is taken as it is.
@@ -214,7 +254,8 @@ void Program::CreateMainLoop() {
                                                          .Display = *display_,
                                                          .Target = target_,
                                                          .Keys = *hotkeys_,
-                                                         .WindowTitle = WindowTitle});
+                                                         .WindowTitle = WindowTitle,
+                                                         .AfterEvents = [this] { recovery_.Track(); }});
 }
 
 void Program::RegisterClipControls() {
@@ -269,6 +310,7 @@ void Program::Form_Unload() {
                          MsgButtons::Ok, MsgIcon::Exclamation, WindowTitle);
     }
     databaseKeeper_.OfferSaveOnExit();
+    recovery_.Finish();
 }
 
 StoreOutcome Program::StoreShortForm(StoreMode mode, const QString& expected, const QString& shortForm,

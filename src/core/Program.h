@@ -2,6 +2,7 @@
 
 #include "clips/ClipStore.h"
 #include "core/DatabaseKeeper.h"
+#include "core/SessionRecovery.h"
 #include "core/TargetWindowTracker.h"
 #include "expander/ShortFormDatabase.h"
 #include "expander/ShortFormStore.h"
@@ -71,6 +72,8 @@ private:
     void ReadDictionaryConfig();
     void ApplySettingsToWindows();
     void TakeKeyboardState();
+    void CheckFolderWritable();
+    void LoadClipFile();
 
     // Closing the main window: remember what must be remembered and offer to save.
     void Form_Unload();
@@ -101,6 +104,7 @@ private:
     QString commandLine_;
     TargetWindowTracker target_;
     DatabaseKeeper databaseKeeper_;
+    SessionRecovery recovery_;
     std::unique_ptr<frmZarozuv> mainWindow_;
     std::unique_ptr<frmPFDisp> panel_;
     std::unique_ptr<frmPassword> password_;

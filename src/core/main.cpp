@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -32,6 +33,24 @@ constexpr const char* NoDisplayHelp =
     "virtual X server:\n"
     "    Xvfb :99 -screen 0 1280x1024x24 &  DISPLAY=:99 openbox &  DISPLAY=:99 zadeduza\n";
 
+// Where no session bus runs (a bare X session, Xvfb), the D-Bus library would start one of its own
+// for the display with "dbus-launch --autolaunch", and that bus would outlive the program. The
+// program uses the session's bus when there is one (the address given, or the user's bus in the
+// runtime folder) and otherwise none.
+void KeepToTheSessionBus() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        return;
+    }
+    const QByteArray userBus = qgetenv("XDG_RUNTIME_DIR") + "/bus";
+    struct stat status {};
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && ::stat(userBus.constData(), &status) == 0 &&
+        S_ISSOCK(status.st_mode)) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + userBus);
+    } else {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -50,11 +69,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!X11Platform::DisplayReachable()) {
-        Complain(QStringLiteral("the X display \"%1\" does not answer. Is the desktop (or Xvfb) running there?")
-                     .arg(qEnvironmentVariable("DISPLAY")));
+        Complain(
+            QStringLiteral("the X display \"%1\" does not answer. Is the desktop (or Xvfb) running there?")
+                .arg(qEnvironmentVariable("DISPLAY")));
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
+    KeepToTheSessionBus();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zadeduza"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -62,23 +83,36 @@ int main(int argc, char** argv) {
     const QString folderPath =
         arguments.FolderPath.isEmpty() ? ProgramFolderSetup::DefaultPath() : arguments.FolderPath;
     QString error;
-    if (!ProgramFolderSetup::Seed(folderPath, ProgramFolderSetup::ShippedDataPath(), &error)) {
-        Complain(error);
-        QMessageBox::critical(nullptr, QStringLiteral("Zadeduza"), error);
-        return 1;
-    }
-
-    SingleInstance instance(SingleInstance::SocketName(folderPath));
-    if (instance.AnotherIsRunning()) {
-        return 0;
-    }
-
     std::unique_ptr<X11Platform> platform = X11Platform::Create(error);
     if (!platform) {
         Complain(error);
         QMessageBox::critical(nullptr, QStringLiteral("Zadeduza"), error);
         return 1;
     }
+    SingleInstance instance(SingleInstance::SessionBasePath(qEnvironmentVariable("DISPLAY")), folderPath);
+    switch (instance.ClaimSession()) {
+    case SingleInstance::Claim::Running:
+        break;
+    case SingleInstance::Claim::RestoreAsked:
+        return 0;
+    case SingleInstance::Claim::RunningOnOtherFolder: {
+        const QString text =
+            QStringLiteral("Zadeduza is already running on this desktop, with its files in %1.\n\n"
+                           "Only one copy can watch the keyboard of a desktop: close that copy "
+                           "first, then start Zadeduza again.")
+                .arg(instance.OtherFolder());
+        Complain(text);
+        platform->MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("Zadeduza"));
+        return 1;
+    }
+    }
+
+    if (!ProgramFolderSetup::Seed(folderPath, ProgramFolderSetup::ShippedDataPath(), &error)) {
+        Complain(error);
+        platform->MsgBox(error, MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Zadeduza"));
+        return 1;
+    }
+
     Program program(*platform, folderPath, arguments.CommandLineText);
     instance.SetRestoreHandler([&program] { program.RestoreMainWindow(); });
     return program.Run();

@@ -90,9 +90,29 @@ QString CheckComplete(const QString& settingsLine, const ShortFormDatabase& data
     return {};
 }
 
+// A line feed without a carriage return before it (a file saved by an editor that writes LF line
+// ends) ends a line as CR LF does.
+QString WithCrLfBreaks(const QString& text) {
+    if (!text.contains(u'\n')) {
+        return text;
+    }
+    QString result;
+    result.reserve(text.size() + text.size() / 16);
+    QChar previous;
+    for (const QChar character : text) {
+        if (character == u'\n' && previous != u'\r') {
+            result += u'\r';
+        }
+        result += character;
+        previous = character;
+    }
+    return result;
+}
+
 } // namespace
 
-DatabaseFileOutcome LoadDatabaseText(const QString& text, ShortFormDatabase& database) {
+DatabaseFileOutcome LoadDatabaseText(const QString& fileText, ShortFormDatabase& database) {
+    const QString text = WithCrLfBreaks(fileText);
     const qsizetype settingsEnd = text.indexOf(u'\r');
     if (const QString error = CheckSettingsLine(text, settingsEnd); !error.isEmpty()) {
         return Failure(error);
@@ -110,12 +130,21 @@ DatabaseFileOutcome LoadDatabaseText(const QString& text, ShortFormDatabase& dat
         lastGroup.chop(2);
     }
     database.SettingsLine = text.left(settingsEnd);
-    database.DatabaseChanged = false;
+    // A file whose line ends an editor changed is written back with CR LF at the next save.
+    database.DatabaseChanged = text.size() != fileText.size();
     return {true, {}};
 }
 
 DatabaseFileOutcome LoadDatabase(const ProgramFolder& folder, ShortFormDatabase& database) {
     const QString path = folder.FilePath(DatabaseFileName);
+    if (const qint64 length = folder.FileLength(DatabaseFileName); length > MaxDatabaseBytes) {
+        return Failure(
+            QStringLiteral("The short-form database \"%1\" is %2 MB long, more than the %3 MB that "
+                           "Zadeduza reads.")
+                .arg(path)
+                .arg(length / (1024 * 1024))
+                .arg(MaxDatabaseBytes / (1024 * 1024)));
+    }
     const std::optional<QString> text = folder.ReadText(DatabaseFileName);
     if (!text) {
         return Failure(QStringLiteral("The short-form database \"%1\" cannot be read.").arg(path));

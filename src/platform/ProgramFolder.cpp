@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -69,6 +70,11 @@ mode_t TargetMode(const QByteArray& target, bool privateFile) {
         return status.st_mode & 07777;
     }
     return SharedMode;
+}
+
+// The temporary file of a write: a dot, the file's name, a dot and mkstemp's six characters.
+QByteArray TemporaryTemplate(const QByteArray& folder, const QString& fileName) {
+    return folder + "/." + QFile::encodeName(fileName) + ".XXXXXX";
 }
 
 // Makes the rename itself durable; a folder that refuses to be synced is not an error of the write.
@@ -136,7 +142,7 @@ bool ProgramFolder::WriteBytes(const QString& name, const QByteArray& bytes, boo
     const QFileInfo targetInfo(target);
     const QByteArray targetPath = QFile::encodeName(target);
     const QByteArray folder = QFile::encodeName(targetInfo.absolutePath());
-    QByteArray temporary = folder + "/." + QFile::encodeName(targetInfo.fileName()) + ".XXXXXX";
+    QByteArray temporary = TemporaryTemplate(folder, targetInfo.fileName());
 
     const int descriptor = ::mkstemp(temporary.data());
     if (descriptor < 0) {
@@ -173,4 +179,42 @@ bool ProgramFolder::CopyFile(const QString& from, const QString& to) {
     const bool privateSource =
         ::stat(QFile::encodeName(FilePath(from)).constData(), &status) == 0 && (status.st_mode & 0077) == 0;
     return WriteBytes(to, *bytes, privateSource);
+}
+
+bool ProgramFolder::Remove(const QString& name) {
+    const QString path = FilePath(name);
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+        return true;
+    }
+    if (!QFile::remove(path)) {
+        lastError_ = QStringLiteral("Could not remove \"%1\".").arg(path);
+        return false;
+    }
+    return true;
+}
+
+bool ProgramFolder::CheckWritable() {
+    QByteArray probe = TemporaryTemplate(QFile::encodeName(path_), QStringLiteral("write-test.tmp"));
+    const int descriptor = ::mkstemp(probe.data());
+    if (descriptor < 0) {
+        lastError_ = QStringLiteral("Could not write in \"%1\": %2").arg(path_, SystemError(errno));
+        return false;
+    }
+    ::close(descriptor);
+    ::unlink(probe.constData());
+    return true;
+}
+
+int ProgramFolder::RemoveStaleTemporaries() {
+    // Hidden, with a name that has an ending of its own before mkstemp's six characters, so that a
+    // hidden file of the user's own (".profile") is never taken for one.
+    static const QRegularExpression temporaryName(QStringLiteral("^\\..+\\.[^.]+\\.[A-Za-z0-9]{6}$"));
+    int removed = 0;
+    const QStringList hidden = QDir(path_).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : hidden) {
+        if (temporaryName.match(name).hasMatch() && QFile::remove(path_ + u'/' + name)) {
+            ++removed;
+        }
+    }
+    return removed;
 }

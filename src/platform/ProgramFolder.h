@@ -36,6 +36,15 @@ public:
     bool WriteText(const QString& name, const QString& text, bool privateFile = false);
     // Copies a file atomically over the target; false on failure.
     bool CopyFile(const QString& from, const QString& to);
+    // Removes a file; true when it is gone (also when it was not there).
+    bool Remove(const QString& name);
+    // Tries to create (and removes) a file in the folder: false, with LastError(), when the folder
+    // cannot be written, so that the user hears of it at start rather than at the end of the day.
+    bool CheckWritable();
+    // Removes the temporary files that an interrupted write left (".NAME.XXXXXX", see WriteBytes):
+    // only one copy of the program works on a folder, so at its start none of them is being written.
+    // Gives the number removed.
+    int RemoveStaleTemporaries();
     // Why the last failed write or copy failed, in words for a message box.
     const QString& LastError() const { return lastError_; }
 

@@ -9,10 +9,15 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -195,23 +200,68 @@ TEST(StartAndClose, CommandLineRectanglePlacesTheWindow) {
     EXPECT_NEAR(rect.Width, 4500, 15);
 }
 
-TEST(StartAndClose, SecondStartAsksTheFirstToRestoreItsWindow) {
-    const QString key = SingleInstance::SocketName(
-        QStringLiteral("/tmp/zadeduza-instance-test-%1").arg(QCoreApplication::applicationPid()));
-    SingleInstance first(key);
-    ASSERT_FALSE(first.AnotherIsRunning());
+// One copy per desktop session: a second start on the same folder brings the first copy's window
+// back, one on another folder is told where the running copy keeps its files; once the first copy
+// is gone (however it ended: the system drops its lock), the next start runs.
+TEST(StartAndClose, OneCopyRunsPerDesktopSession) {
+    QTemporaryDir runtime;
+    const QString base = runtime.filePath(QStringLiteral("zadeduza-session"));
+    QTemporaryDir folder;
+    QTemporaryDir otherFolder;
+    auto first = std::make_unique<SingleInstance>(base, folder.path());
+    ASSERT_EQ(first->ClaimSession(), SingleInstance::Claim::Running);
     int restores = 0;
-    first.SetRestoreHandler([&restores] { ++restores; });
+    first->SetRestoreHandler([&restores] { ++restores; });
 
-    SingleInstance second(key);
-    EXPECT_TRUE(second.AnotherIsRunning());
-
+    SingleInstance sameFolder(base, folder.path() + QStringLiteral("/"));
+    EXPECT_EQ(sameFolder.ClaimSession(), SingleInstance::Claim::RestoreAsked);
     QElapsedTimer waited;
     waited.start();
     while (restores == 0 && waited.elapsed() < 5000) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
     EXPECT_EQ(restores, 1);
+
+    SingleInstance elsewhere(base, otherFolder.path());
+    EXPECT_EQ(elsewhere.ClaimSession(), SingleInstance::Claim::RunningOnOtherFolder);
+    EXPECT_EQ(elsewhere.OtherFolder(), QDir(folder.path()).canonicalPath());
+
+    first.reset();
+    SingleInstance next(base, otherFolder.path());
+    EXPECT_EQ(next.ClaimSession(), SingleInstance::Claim::Running);
+}
+
+// Two starts at the same instant, in two processes: exactly one runs.
+TEST(StartAndClose, TwoStartsAtTheSameInstantRunOneCopy) {
+    QTemporaryDir runtime;
+    QTemporaryDir folder;
+    const QString base = runtime.filePath(QStringLiteral("zadeduza-session"));
+    for (int round = 0; round < 20; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            char go = 0;
+            [[maybe_unused]] const ssize_t got = ::read(ready[0], &go, 1);
+            SingleInstance instance(base, folder.path());
+            const bool runs = instance.ClaimSession() == SingleInstance::Claim::Running;
+            ::usleep(100000); // hold the lock while the parent claims
+            ::_exit(runs ? 0 : 1);
+        }
+        ::close(ready[0]);
+        ASSERT_EQ(::write(ready[1], "g", 1), 1);
+        ::close(ready[1]);
+        int runs = 0;
+        {
+            SingleInstance instance(base, folder.path());
+            runs += instance.ClaimSession() == SingleInstance::Claim::Running ? 1 : 0;
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            runs += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(runs, 1) << "round " << round;
+    }
 }
 
 TEST(StartAndClose, RestoreBringsTheMinimisedWindowBack) {

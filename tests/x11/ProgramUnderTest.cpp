@@ -88,7 +88,8 @@ bool SeedProgramFolder(const QString& folderPath, int displayMode) {
 }
 
 ProgramUnderTest::ProgramUnderTest(const std::string& displayName, const QString& folderPath,
-                                   std::function<void()> pump, const QProcessEnvironment& extraEnvironment)
+                                   std::function<void()> pump, const QProcessEnvironment& extraEnvironment,
+                                   const QString& outputPath)
     : display_(XOpenDisplay(displayName.c_str())), pump_(std::move(pump)),
       process_(std::make_unique<QProcess>()) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -96,7 +97,12 @@ ProgramUnderTest::ProgramUnderTest(const std::string& displayName, const QString
     environment.remove(QStringLiteral("ZADEDUZA_FOLDER"));
     environment.insert(extraEnvironment);
     process_->setProcessEnvironment(environment);
-    process_->setProcessChannelMode(QProcess::ForwardedChannels);
+    if (outputPath.isEmpty()) {
+        process_->setProcessChannelMode(QProcess::ForwardedChannels);
+    } else {
+        process_->setStandardOutputFile(outputPath, QIODevice::Append);
+        process_->setStandardErrorFile(outputPath, QIODevice::Append);
+    }
     process_->setStandardInputFile(QProcess::nullDevice());
     process_->start(QStringLiteral(ZADEDUZA_PROGRAM_PATH), {QStringLiteral("--folder"), folderPath});
     process_->waitForStarted(StopTimeoutMs);

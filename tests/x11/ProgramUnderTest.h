@@ -25,9 +25,11 @@ bool ReplaceSettingsField(const QString& path, int field, const QByteArray& valu
 class ProgramUnderTest {
 public:
     // Starts `zadeduza --folder folderPath` on the display, with the variables of `extraEnvironment`
-    // added to the test's own; `pump` handles the test's own events while it waits.
+    // added to the test's own; `pump` handles the test's
+    // own events while it waits. With an `outputPath`, what the program writes to its standard output
+    // and error goes to that file instead of the test's.
     ProgramUnderTest(const std::string& displayName, const QString& folderPath, std::function<void()> pump,
-                     const QProcessEnvironment& extraEnvironment = {});
+                     const QProcessEnvironment& extraEnvironment = {}, const QString& outputPath = {});
     // Ends the program if it still runs (terminate, then kill).
     ~ProgramUnderTest();
     ProgramUnderTest(const ProgramUnderTest&) = delete;

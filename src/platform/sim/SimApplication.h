@@ -29,6 +29,7 @@ public:
     void Select(int from, int to) { Buffer.Select(from, to); }
     // Every key event received, presses and releases, in order.
     const std::vector<SimKeyEvent>& KeyLog() const { return ReceivedKeys; }
+    void ForgetKeyLog() { std::vector<SimKeyEvent>().swap(ReceivedKeys); }
 
 private:
     void PlainKey(int virtualKey, const SimKeyModifiers& modifiers);

@@ -139,3 +139,14 @@ void SimDesktop::DeliverMouse(MouseAction action, bool synthetic) {
         }
     }
 }
+
+void SimDesktop::ForgetLogs() {
+    std::vector<SimKeyEvent>().swap(Keys);
+    Mouse.ForgetLog();
+    for (const WindowHandle window : WindowList.OpenWindows()) {
+        SimWindow* found = WindowList.Find(window);
+        if (found && !found->IsOwn()) {
+            found->Application->ForgetKeyLog();
+        }
+    }
+}

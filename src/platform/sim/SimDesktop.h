@@ -70,6 +70,9 @@ public:
     bool CapsLockOn() const { return KeyTable.CapsLockOn(); }
     // Every key event on the desktop, the user's and the program's, in order.
     const std::vector<SimKeyEvent>& KeyLog() const { return Keys; }
+    // Empties the key and pointer logs of the desktop and its applications: a long run keeps only
+    // what the program keeps.
+    void ForgetLogs();
 
     // --- Pointer, as the user moves it ----------------------------------------------------------
     void MovePointer(const QPoint& position) { Mouse.MoveTo(position, ScreenSize); }

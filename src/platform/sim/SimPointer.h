@@ -21,6 +21,7 @@ public:
     void MoveTo(const QPoint& position, const SimScreen& screen);
     void Record(MouseAction action, bool synthetic) { Events.push_back({action, At, synthetic}); }
     const std::vector<SimMouseEvent>& Log() const { return Events; }
+    void ForgetLog() { std::vector<SimMouseEvent>().swap(Events); }
 
 private:
     QPoint At;

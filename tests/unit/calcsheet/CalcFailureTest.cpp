@@ -36,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"<timedil 1>", "division by zero"},
                       FailureCase{"<hullspeed -1>", "square root of a negative"},
                       FailureCase{"<trig 5/3>", "needs a \":\""}, FailureCase{"<if le0>", "needs a \":\""},
+                      FailureCase{"<trig 30>", "needs a \":\""}, FailureCase{"<if 5>", "needs a \":\""},
+                      FailureCase{"<x = 2> <trig x>", "needs a \":\""}, FailureCase{"<trig =>", "needs a \":\""},
                       FailureCase{"<trig 0:0>", "division by zero"},
                       FailureCase{"<dp x> 5", "decimal places setting \"x\""},
                       FailureCase{"<dp -1> 5", "decimal places"}, FailureCase{"<dp > 5", "decimal places"},

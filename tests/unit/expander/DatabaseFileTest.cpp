@@ -31,8 +31,6 @@ TEST(LoadDatabaseText, RefusesMalformedFilesWithAMessageSayingWhy) {
         {"empty", "", "The database is empty."},
         {"no CR", "0 0 0 16748688", "The database has no CR LF line end after its settings line."},
         {"CR without LF", "0 0 0\ra\taaa\r\n", "The settings line of the database ends in a CR without LF."},
-        {"LF line ends", "0 0\na\taaa\nb\tbbb\n",
-         "The database has no CR LF line end after its settings line."},
         {"one letter missing", DatabaseText(WithoutLetters("q")),
          "The database has no short forms for the letter q: no line begins with \"q\"."},
         {"letters missing", DatabaseText(WithoutLetters("qxz")),
@@ -70,6 +68,27 @@ TEST(LoadDatabaseText, SplitsTheSettingsLineAndTheGroups) {
     EXPECT_EQ(database.LetterGroups[25],
               QString("\r\nz\tzzz\r\nzzaab\tzzaab\u00A1\u00A1\u00A1\u00A1\u00A12|Hi\u00B0"));
     EXPECT_FALSE(database.DatabaseChanged);
+}
+
+// A file saved by an editor that writes LF (all of it, or the lines it touched) is read as the
+// CR LF file it was, and marked changed so that the next save writes CR LF again.
+TEST(LoadDatabaseText, ReadsLineFeedLineEndsAsCrLf) {
+    const QString crLf = DatabaseText(EveryLetter({"ab\tabout"}), "1 2 ZadeduzaLinuxEnd1");
+    QString mixed = crLf;
+    mixed.replace(mixed.indexOf(QStringLiteral("\r\nab")), 2, QStringLiteral("\n"));
+    QString lineFeeds = crLf;
+    lineFeeds.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    ShortFormDatabase expected;
+    ASSERT_TRUE(LoadDatabaseText(crLf, expected).Ok);
+    EXPECT_FALSE(expected.DatabaseChanged);
+    for (const QString& text : {lineFeeds, mixed}) {
+        ShortFormDatabase database;
+        ASSERT_TRUE(LoadDatabaseText(text, database).Ok);
+        EXPECT_EQ(database.SettingsLine, expected.SettingsLine);
+        EXPECT_EQ(database.LetterGroups, expected.LetterGroups);
+        EXPECT_TRUE(database.DatabaseChanged);
+        EXPECT_EQ(ComposeDatabaseText(database.SettingsLine, database), crLf);
+    }
 }
 
 // Files as bytes: loading and composing again without a change gives the same bytes.
