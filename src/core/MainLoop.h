@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <utility>
 
 class ExpansionDisplay;
@@ -32,6 +33,8 @@ public:
         TargetWindowTracker& Target;
         Hotkeys& Keys;
         QString WindowTitle;
+        // Told when the expander pauses or resumes (F9, the Hold menu's switch, the tray).
+        std::function<void()> ExpanderStateChanged = {};
     };
 
     explicit MainLoop(Context context) : context_(std::move(context)) {}
@@ -60,6 +63,7 @@ private:
     void EnterSuspendedMode(bool f9Down);
     bool SuspendedPass();
     void Resume(bool f9Down);
+    void TellExpanderState();
     int FirstKeyDown();
 
     Context context_;

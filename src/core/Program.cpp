@@ -14,6 +14,7 @@
 #include "core/MainLoop.h"
 #include "core/MainWindowClipView.h"
 #include "core/ProgramDisplay.h"
+#include "core/ProgramFolderSetup.h"
 #include "core/frmZarozuv.h"
 #include "expander/AccessCode.h"
 #include "expander/WordCapture.h"
@@ -24,8 +25,11 @@
 #include "settings/CommandLine.h"
 #include "settings/SettingsLine.h"
 #include "typing/KeystrokeOutput.h"
+#include "ui/Autostart.h"
+#include "ui/TrayIcon.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 
 namespace {
 const QString DictionaryFileName = QStringLiteral("DAZora.txt");
@@ -74,6 +78,7 @@ bool Program::Start() {
 
     ArrangeMainWindow(*mainWindow_, Setting, ExpanderRunning);
     databaseKeeper_.RememberStartState();
+    CreateTrayIcon();
 
     TakeKeyboardState();
     return true;
@@ -214,7 +219,53 @@ void Program::CreateMainLoop() {
                                                          .Display = *display_,
                                                          .Target = target_,
                                                          .Keys = *hotkeys_,
-                                                         .WindowTitle = WindowTitle});
+                                                         .WindowTitle = WindowTitle,
+                                                         .ExpanderStateChanged = [this] {
+                                                             if (tray_) {
+                                                                 tray_->ExpanderStateChanged();
+                                                             }
+                                                         }});
+}
+
+void Program::CreateTrayIcon() {
+    // The session starts the program as it runs now, on the same folder.
+    QStringList command{QCoreApplication::applicationFilePath()};
+    if (folder_.Path() != ProgramFolderSetup::DefaultPath()) {
+        command << QStringLiteral("--folder") << folder_.Path();
+    }
+    autostart_ = std::make_unique<Autostart>(Autostart::DefaultConfigHome(), command);
+    tray_ = std::make_unique<TrayIcon>(TrayIconContext{
+        .ExpanderRunning = ExpanderRunning,
+        .MainWindowShown = [this] { return mainWindow_->isVisible() && !mainWindow_->isMinimized(); },
+        .ShowMainWindow = [this](bool show) { ShowMainWindow(show); },
+        .PauseOrResume = [this] { PauseOrResumeExpander(); },
+        .ShowClipMenu =
+            [this] {
+                ShowMainWindow(true);
+                hotkeys_->ToggleClipMenu();
+            },
+        .Quit = [this] { mainWindow_->close(); },
+        .StartWithDesktop = *autostart_,
+        .Desktop = platform_});
+    tray_->Show();
+}
+
+void Program::PauseOrResumeExpander() {
+    if (ExpanderRunning) {
+        ExpanderRunning = false; // the main loop's next pass enters the suspended mode, as after F9
+    } else if (Setting.ExpanderEnabled) {
+        ExpanderRunning = true; // the suspended mode's next pass resumes
+    } else {
+        holdSwitches_->mnuExpandOffOn_Click();
+    }
+}
+
+void Program::ShowMainWindow(bool show) {
+    if (show) {
+        RestoreMainWindow();
+    } else if (mainWindowOpen_) {
+        mainWindow_->hide();
+    }
 }
 
 void Program::RegisterClipControls() {
