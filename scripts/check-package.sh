@@ -27,7 +27,7 @@ fail() {
     exit 1
 }
 
-app_id=io.github.zadeduza.Zadeduza
+app_id=io.github.zadeduza.zadeduza
 expected=(
     ./usr/bin/zadeduza
     ./usr/share/zadeduza/DOrArure.dta
@@ -51,8 +51,11 @@ dpkg-deb --field "$deb" Depends | grep -q "libqt6widgets6" || fail "the computed
 dpkg-deb --extract "$deb" "$work/root"
 desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net --pedantic "$work/root/usr/share/metainfo/$app_id.metainfo.xml"
-man -l "$work/root/usr/share/man/man1/zadeduza.1.gz" >/dev/null 2>"$work/man.err" || fail "the manual page does not format"
-[[ ! -s "$work/man.err" ]] || fail "the manual page has faults: $(cat "$work/man.err")"
+if command -v man >/dev/null; then
+    man --warnings -l "$work/root/usr/share/man/man1/zadeduza.1.gz" >/dev/null 2>"$work/man.err" ||
+        fail "the manual page does not format"
+    [[ ! -s "$work/man.err" ]] || fail "the manual page has faults: $(cat "$work/man.err")"
+fi
 
 # Lintian: errors fail the check; the warnings left are listed.
 lintian --fail-on error --no-tag-display-limit "$deb" | tee "$work/lintian.txt"
@@ -84,7 +87,7 @@ for _ in $(seq 100); do
 done
 [[ -s "$work/display" ]] || fail "Xvfb did not start"
 display=":$(head -n1 "$work/display")"
-mkdir -p "$work/home"
+mkdir -p -m 700 "$work/home"
 env -i PATH=/usr/bin:/bin HOME="$work/home" DISPLAY="$display" XDG_RUNTIME_DIR="$work/home" \
     /usr/bin/zadeduza >"$work/program.log" 2>&1 &
 program_pid=$!
