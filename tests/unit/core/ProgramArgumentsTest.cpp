@@ -61,14 +61,14 @@ TEST(DesktopSession, WaylandIsToldByEitherVariable) {
     EXPECT_TRUE(DesktopSession::WaylandMessage().contains(QStringLiteral("X11")));
 }
 
-struct Run {
+struct ProgramRun {
     int ExitCode = -1;
     QString Output;
     QString Errors;
 };
 
 // The real executable, without a display: the options answer before any desktop is needed.
-Run RunProgram(const QStringList& arguments, const QProcessEnvironment& extra = {}) {
+ProgramRun RunProgram(const QStringList& arguments, const QProcessEnvironment& extra = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
@@ -84,17 +84,17 @@ Run RunProgram(const QStringList& arguments, const QProcessEnvironment& extra = 
 }
 
 TEST(ProgramArguments, TheExecutableAnswersHelpVersionAndUnknownOptions) {
-    const Run help = RunProgram({QStringLiteral("--help")});
+    const ProgramRun help = RunProgram({QStringLiteral("--help")});
     EXPECT_EQ(help.ExitCode, 0);
     EXPECT_TRUE(help.Output.startsWith(QStringLiteral("Usage: zadeduza [--folder DIR] [FIELD...]\n")));
     EXPECT_TRUE(help.Output.contains(QStringLiteral("zadeduza calc")));
     EXPECT_TRUE(help.Errors.isEmpty());
 
-    const Run version = RunProgram({QStringLiteral("--version")});
+    const ProgramRun version = RunProgram({QStringLiteral("--version")});
     EXPECT_EQ(version.ExitCode, 0);
     EXPECT_EQ(version.Output, QStringLiteral("zadeduza " ZADEDUZA_VERSION "\n"));
 
-    const Run unknown = RunProgram({QStringLiteral("--frobnicate")});
+    const ProgramRun unknown = RunProgram({QStringLiteral("--frobnicate")});
     EXPECT_EQ(unknown.ExitCode, 2);
     EXPECT_TRUE(unknown.Output.isEmpty());
     EXPECT_EQ(unknown.Errors,
@@ -104,7 +104,7 @@ TEST(ProgramArguments, TheExecutableAnswersHelpVersionAndUnknownOptions) {
 TEST(ProgramArguments, AWaylandSessionIsToldInPlainWords) {
     QProcessEnvironment wayland;
     wayland.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
-    const Run run = RunProgram({}, wayland);
+    const ProgramRun run = RunProgram({}, wayland);
     EXPECT_EQ(run.ExitCode, 1); // no X display at all here
     EXPECT_TRUE(run.Errors.contains(DesktopSession::WaylandMessage())) << run.Errors.toStdString();
 }
