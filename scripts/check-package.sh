@@ -58,7 +58,7 @@ if command -v man >/dev/null; then
 fi
 
 # Lintian: errors fail the check; the warnings left are listed.
-lintian --fail-on error --no-tag-display-limit "$deb" | tee "$work/lintian.txt"
+lintian --fail-on error --tag-display-limit 0 "$deb" | tee "$work/lintian.txt"
 echo "check-package: lintian reports no error"
 
 if [[ $(id -u) -ne 0 ]]; then
