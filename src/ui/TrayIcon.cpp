@@ -11,13 +11,13 @@
 
 #include <utility>
 
-const QString TrayIcon::ShowItem = QStringLiteral("Show Zadeduza");
-const QString TrayIcon::HideItem = QStringLiteral("Hide Zadeduza");
-const QString TrayIcon::PauseItem = QStringLiteral("Pause Expander");
-const QString TrayIcon::ResumeItem = QStringLiteral("Resume Expander");
-const QString TrayIcon::ClipMenuItem = QStringLiteral("Clip Menu");
-const QString TrayIcon::AutostartItem = QStringLiteral("Start with the Desktop");
-const QString TrayIcon::QuitItem = QStringLiteral("Quit Zadeduza");
+const QString TrayIcon::ShowItem = QStringLiteral("&Show Zadeduza");
+const QString TrayIcon::HideItem = QStringLiteral("&Hide Zadeduza");
+const QString TrayIcon::PauseItem = QStringLiteral("&Pause Expander");
+const QString TrayIcon::ResumeItem = QStringLiteral("&Resume Expander");
+const QString TrayIcon::ClipMenuItem = QStringLiteral("&Clip Menu");
+const QString TrayIcon::AutostartItem = QStringLiteral("Start with the &Desktop");
+const QString TrayIcon::QuitItem = QStringLiteral("&Quit Zadeduza");
 
 namespace {
 

@@ -43,7 +43,7 @@ public:
     // The expander's state changed: the icon and the pause item follow it.
     void ExpanderStateChanged();
 
-    // The menu's item captions, the names a user (and a screen reader) reads.
+    // The menu's item captions, the names a user (and a screen reader) reads, with their access keys.
     static const QString ShowItem;
     static const QString HideItem;
     static const QString PauseItem;
