@@ -90,8 +90,8 @@ Window DockedIcon(Display* display, unsigned long pid) {
         XWindowAttributes attributes;
         const Window parent = ParentOf(display, window);
         if (parent != None && WindowPid(display, window) == pid && WindowPid(display, parent) != pid &&
-            HasProperty(display, window, "_XEMBED_INFO") && XGetWindowAttributes(display, window, &attributes) &&
-            attributes.map_state == IsViewable)
+            HasProperty(display, window, "_XEMBED_INFO") &&
+            XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable)
             return window;
     }
     return None;
