@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the program and its tests need (as root, through apt-get);
-# with --program only those that building and running the program needs.
+# with --program only those that building and running the program needs; with --package those
+# that building and checking its Debian package needs (scripts/package.sh).
 # Packages already installed are left alone, so a second run costs nothing.
 set -euo pipefail
 
@@ -11,7 +12,16 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libx11-dev libxi-dev libxtst-dev libxkbcommon-dev
     fonts-dejavu-core xvfb openbox
 )
-if [[ "${1:-}" != "--program" ]]; then
+# The Debian package: dpkg-shlibdeps computes its dependencies; the checks validate the desktop
+# entry, the AppStream metadata and the package, and start the installed program on Xvfb.
+package_tools=(dpkg-dev desktop-file-utils appstream lintian xdotool)
+if [[ "${1:-}" == "--package" ]]; then
+    packages+=("${package_tools[@]}")
+elif [[ "${1:-}" != "--program" ]]; then
+    packages+=("${package_tools[@]}")
+    # A system tray on the test desktop for the tray icon's test; rsvg-convert renders the icon's
+    # PNG sizes (packaging/icons/render.sh).
+    packages+=(wmdocker librsvg2-bin)
     # The tests, the benchmarks and the fuzzer; the X tools and word lists the tests use.
     packages+=(
         libgtest-dev libgmock-dev libbenchmark-dev

@@ -15,6 +15,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 "$top/scripts/build.sh" "$top/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZADEDUZA_BENCH=ON
 (cd "$top/build-test" && ctest --output-on-failure --timeout 600)
+# The Debian package of that build: its contents, desktop entry, AppStream metadata and lintian; as
+# root it is installed, run on Xvfb and removed again.
+"$top/scripts/package.sh" --check "$top/build-test"
 
 "$top/scripts/build.sh" "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZADEDUZA_SANITIZE=ON -DZADEDUZA_BENCH=OFF
 (cd "$top/build-asan" && ctest --output-on-failure --timeout 900)

@@ -46,7 +46,9 @@ bool MainLoop::RunPass() {
     context_.Target.Track();
     const PassKeys keys = ReadPassKeys();
     bool idle = false;
-    if (!context_.Setting.ExpanderEnabled || (keys.Pressed(Vk::F9) && context_.ExpanderRunning)) {
+    // Paused by F9 or switched off; the tray's pause item clears ExpanderRunning between passes.
+    if (!context_.Setting.ExpanderEnabled || !context_.ExpanderRunning ||
+        (keys.Pressed(Vk::F9) && context_.ExpanderRunning)) {
         if (!RunSuspendedMode(keys.Pressed(Vk::F9))) {
             return false;
         }
@@ -146,6 +148,7 @@ void MainLoop::EnterSuspendedMode(bool) {
     if (!context_.Setting.PanelAutoHide) {
         display.HidePanel();
     }
+    TellExpanderState();
 }
 
 bool MainLoop::SuspendedPass() {
@@ -178,6 +181,13 @@ void MainLoop::Resume(bool f9Down) {
     }
     KeyMemory::ClearKeyMemory(context_.Desktop);
     context_.Capture.Reset();
+    TellExpanderState();
+}
+
+void MainLoop::TellExpanderState() {
+    if (context_.ExpanderStateChanged) {
+        context_.ExpanderStateChanged();
+    }
 }
 
 bool MainLoop::NewKeyWhileSuspended() {

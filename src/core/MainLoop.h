@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <functional>
-
 #include <utility>
 
 class ExpansionDisplay;
@@ -36,6 +35,8 @@ public:
         QString WindowTitle;
         // Runs on every pass after the window events, in both modes (the recovery file's check).
         std::function<void()> AfterEvents;
+        // Told when the expander pauses or resumes (F9, the Hold menu's switch, the tray).
+        std::function<void()> ExpanderStateChanged = {};
     };
 
     explicit MainLoop(Context context) : context_(std::move(context)) {}
@@ -64,6 +65,7 @@ private:
     void EnterSuspendedMode(bool f9Down);
     bool SuspendedPass();
     void Resume(bool f9Down);
+    void TellExpanderState();
     int FirstKeyDown();
 
     Context context_;

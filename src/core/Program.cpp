@@ -14,6 +14,7 @@
 #include "core/MainLoop.h"
 #include "core/MainWindowClipView.h"
 #include "core/ProgramDisplay.h"
+#include "core/ProgramFolderSetup.h"
 #include "core/frmZarozuv.h"
 #include "expander/AccessCode.h"
 #include "expander/WordCapture.h"
@@ -24,8 +25,11 @@
 #include "settings/CommandLine.h"
 #include "settings/SettingsLine.h"
 #include "typing/KeystrokeOutput.h"
+#include "ui/Autostart.h"
+#include "ui/TrayIcon.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -87,6 +91,7 @@ bool Program::Start() {
     databaseKeeper_.RememberStartState();
     recovery_.Begin();
     CheckFolderWritable();
+    CreateTrayIcon();
 
     TakeKeyboardState();
     return true;
@@ -255,7 +260,53 @@ void Program::CreateMainLoop() {
                                                          .Target = target_,
                                                          .Keys = *hotkeys_,
                                                          .WindowTitle = WindowTitle,
-                                                         .AfterEvents = [this] { recovery_.Track(); }});
+                                                         .AfterEvents = [this] { recovery_.Track(); },
+                                                         .ExpanderStateChanged = [this] {
+                                                             if (tray_) {
+                                                                 tray_->ExpanderStateChanged();
+                                                             }
+                                                         }});
+}
+
+void Program::CreateTrayIcon() {
+    // The session starts the program as it runs now, on the same folder.
+    QStringList command{QCoreApplication::applicationFilePath()};
+    if (folder_.Path() != ProgramFolderSetup::DefaultPath()) {
+        command << QStringLiteral("--folder") << folder_.Path();
+    }
+    autostart_ = std::make_unique<Autostart>(Autostart::DefaultConfigHome(), command);
+    tray_ = std::make_unique<TrayIcon>(TrayIconContext{
+        .ExpanderRunning = ExpanderRunning,
+        .MainWindowShown = [this] { return mainWindow_->isVisible() && !mainWindow_->isMinimized(); },
+        .ShowMainWindow = [this](bool show) { ShowMainWindow(show); },
+        .PauseOrResume = [this] { PauseOrResumeExpander(); },
+        .ShowClipMenu =
+            [this] {
+                ShowMainWindow(true);
+                hotkeys_->ToggleClipMenu();
+            },
+        .Quit = [this] { mainWindow_->close(); },
+        .StartWithDesktop = *autostart_,
+        .Desktop = platform_});
+    tray_->Show();
+}
+
+void Program::PauseOrResumeExpander() {
+    if (ExpanderRunning) {
+        ExpanderRunning = false; // the main loop's next pass enters the suspended mode, as after F9
+    } else if (Setting.ExpanderEnabled) {
+        ExpanderRunning = true; // the suspended mode's next pass resumes
+    } else {
+        holdSwitches_->mnuExpandOffOn_Click();
+    }
+}
+
+void Program::ShowMainWindow(bool show) {
+    if (show) {
+        RestoreMainWindow();
+    } else if (mainWindowOpen_) {
+        mainWindow_->hide();
+    }
 }
 
 void Program::RegisterClipControls() {

@@ -26,6 +26,8 @@ class HoldSwitches;
 class KeystrokeOutput;
 class MainLoop;
 class MainWindowClipView;
+class Autostart;
+class TrayIcon;
 class WordCapture;
 class frmPFDisp;
 class frmPassword;
@@ -74,6 +76,11 @@ private:
     void TakeKeyboardState();
     void CheckFolderWritable();
     void LoadClipFile();
+    void CreateTrayIcon();
+    // The tray's pause item: pauses a running expander as F9 does; resumes a paused one, and switches
+    // on one the Hold menu switched off as the Hold menu's switch does.
+    void PauseOrResumeExpander();
+    void ShowMainWindow(bool show);
 
     // Closing the main window: remember what must be remembered and offer to save.
     void Form_Unload();
@@ -119,5 +126,7 @@ private:
     std::unique_ptr<Hotkeys> hotkeys_;
     std::unique_ptr<DictionaryLookUp> dictionaryLookUp_;
     std::unique_ptr<CalcCommands> calcCommands_;
+    std::unique_ptr<Autostart> autostart_;
+    std::unique_ptr<TrayIcon> tray_;
     bool mainWindowOpen_ = false;
 };

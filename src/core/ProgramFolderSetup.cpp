@@ -55,13 +55,37 @@ bool Seed(const QString& folderPath, const QString& shippedPath, QString* error)
 
 } // namespace ProgramFolderSetup
 
+namespace {
+
+// A command-line field may be a negative number (a position left of the screen); any other argument
+// that begins with "-" is meant as an option.
+bool LooksLikeOption(const QString& argument) {
+    if (!argument.startsWith(QLatin1Char('-')) || argument.size() < 2) {
+        return false;
+    }
+    bool numeric = false;
+    argument.toLongLong(&numeric);
+    return !numeric;
+}
+
+} // namespace
+
 ProgramArguments ParseProgramArguments(const QStringList& arguments, const QString& folderFromEnvironment) {
     ProgramArguments result;
     result.FolderPath = folderFromEnvironment;
     QStringList rest;
+    bool optionsEnded = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (argument == QStringLiteral("--folder")) {
+        if (optionsEnded) {
+            rest << argument;
+        } else if (argument == QStringLiteral("--")) {
+            optionsEnded = true;
+        } else if (argument == QStringLiteral("--help") || argument == QStringLiteral("-h")) {
+            result.ShowHelp = true;
+        } else if (argument == QStringLiteral("--version") || argument == QStringLiteral("-V")) {
+            result.ShowVersion = true;
+        } else if (argument == QStringLiteral("--folder")) {
             if (i + 1 >= arguments.size()) {
                 result.Error = QStringLiteral("--folder needs the path of a folder.");
                 return result;
@@ -69,6 +93,9 @@ ProgramArguments ParseProgramArguments(const QStringList& arguments, const QStri
             result.FolderPath = arguments[++i];
         } else if (argument.startsWith(QStringLiteral("--folder="))) {
             result.FolderPath = argument.mid(9);
+        } else if (LooksLikeOption(argument)) {
+            result.Error = QStringLiteral("unknown option \"%1\". Try \"zadeduza --help\".").arg(argument);
+            return result;
         } else {
             rest << argument;
         }

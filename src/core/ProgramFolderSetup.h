@@ -16,10 +16,14 @@ bool Seed(const QString& folderPath, const QString& shippedPath, QString* error)
 } // namespace ProgramFolderSetup
 
 // The program's own options, taken off the command line before the rest is read as the program's
-// command-line fields: --folder DIR (or the environment's ZADEDUZA_FOLDER) names the program folder.
+// command-line fields: --folder DIR (or the environment's ZADEDUZA_FOLDER) names the program folder,
+// -h/--help and -V/--version answer and end. Any other argument that begins with "-" and is not a
+// number is an unknown option; after "--" every argument is a command-line field.
 struct ProgramArguments {
     QString FolderPath;      // empty: the default folder
     QString CommandLineText; // the remaining arguments joined by single spaces
     QString Error;           // not empty when the arguments cannot be used
+    bool ShowHelp = false;
+    bool ShowVersion = false;
 };
 ProgramArguments ParseProgramArguments(const QStringList& arguments, const QString& folderFromEnvironment);

@@ -1,6 +1,8 @@
 // Zadeduza: start on the real X11 desktop.
 
 #include "calcsheet/CalcCommand.h"
+#include "core/CommandLineHelp.h"
+#include "core/DesktopSession.h"
 #include "core/Program.h"
 #include "core/ProgramFolderSetup.h"
 #include "core/SingleInstance.h"
@@ -64,6 +66,16 @@ int main(int argc, char** argv) {
         Complain(arguments.Error);
         return 2;
     }
+    if (arguments.ShowHelp || arguments.ShowVersion) {
+        const QString text =
+            arguments.ShowHelp ? CommandLineHelp::UsageText() : CommandLineHelp::VersionText();
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    const bool wayland = DesktopSession::CurrentIsWayland();
+    if (wayland) {
+        Complain(DesktopSession::WaylandMessage());
+    }
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::fputs(NoDisplayHelp, stderr);
         return 1;
@@ -113,6 +125,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    if (!platform->KeysComeAsEvents()) {
+        Complain(
+            QStringLiteral("the X server lacks the XInput2 extension (XInputExtension 2.0 or later): the "
+                           "keyboard is read by polling, and a very quick tap may be missed."));
+    }
+    if (wayland) {
+        platform->MsgBox(DesktopSession::WaylandMessage(), MsgButtons::Ok, MsgIcon::Information,
+                         QStringLiteral("Zadeduza"));
+    }
     Program program(*platform, folderPath, arguments.CommandLineText);
     instance.SetRestoreHandler([&program] { program.RestoreMainWindow(); });
     return program.Run();

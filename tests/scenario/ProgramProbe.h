@@ -4,6 +4,7 @@
 
 class ClipCapture;
 class ClipMenu;
+class TrayIcon;
 class WordCapture;
 class frmPFDisp;
 class frmZarozuv;
@@ -35,6 +36,7 @@ public:
     WordCapture& Capture() { return *program_.capture_; }
     ClipMenu& ClipsMenu() { return *program_.clipMenu_; }
     ClipCapture& ClipsCapture() { return *program_.clipCapture_; }
+    TrayIcon& Tray() { return *program_.tray_; }
 
     Settings& Setting;
     ShortFormDatabase& Database;

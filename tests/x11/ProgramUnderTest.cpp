@@ -95,6 +95,9 @@ ProgramUnderTest::ProgramUnderTest(const std::string& displayName, const QString
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), QString::fromStdString(displayName));
     environment.remove(QStringLiteral("ZADEDUZA_FOLDER"));
+    // The test desktop is an X11 session whatever session the tests were started from.
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("x11"));
     environment.insert(extraEnvironment);
     process_->setProcessEnvironment(environment);
     if (outputPath.isEmpty()) {

@@ -30,9 +30,10 @@ void SimulatedUser::Closer::operator()(_XDisplay* display) const {
     XCloseDisplay(display);
 }
 
-SimulatedUser::SimulatedUser(const std::string& displayName, std::function<void()> pump, milliseconds interval,
-                             std::uint32_t seed)
-    : display_(XOpenDisplay(displayName.c_str())), pump_(std::move(pump)), interval_(interval), random_(seed) {}
+SimulatedUser::SimulatedUser(const std::string& displayName, std::function<void()> pump,
+                             milliseconds interval, std::uint32_t seed)
+    : display_(XOpenDisplay(displayName.c_str())), pump_(std::move(pump)), interval_(interval),
+      random_(seed) {}
 
 void SimulatedUser::Type(const QString& text) {
     Display* display = display_.get();
@@ -47,7 +48,8 @@ void SimulatedUser::Type(const QString& text) {
     const unsigned int shift = XKeysymToKeycode(display, XK_Shift_L);
     const auto start = std::chrono::steady_clock::now();
     for (const PlannedKeyEvent& event : PlanTyping(strokes, shift, interval_, random_)) {
-        PauseFor(std::chrono::duration_cast<microseconds>(start + event.At - std::chrono::steady_clock::now()));
+        PauseFor(
+            std::chrono::duration_cast<microseconds>(start + event.At - std::chrono::steady_clock::now()));
         Send(event.Keycode, event.Press);
     }
     XSync(display, False);
@@ -89,15 +91,15 @@ void SimulatedUser::Release(unsigned long keysym) {
     PauseFor(interval_);
 }
 
-void SimulatedUser::ClickAt(int x, int y) {
+void SimulatedUser::ClickAt(int x, int y, unsigned int button) {
     Display* display = display_.get();
     XTestFakeMotionEvent(display, DefaultScreen(display), x, y, CurrentTime);
     XFlush(display);
     PauseFor(interval_);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, button, True, CurrentTime);
     XFlush(display);
     PauseFor(HoldTime());
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XTestFakeButtonEvent(display, button, False, CurrentTime);
     XSync(display, False);
     PauseFor(interval_);
 }

@@ -36,8 +36,8 @@ public:
     // Presses or releases one key, then pauses for one typing interval.
     void Press(unsigned long keysym);
     void Release(unsigned long keysym);
-    // Moves the pointer to a screen position and clicks the left button there.
-    void ClickAt(int x, int y);
+    // Moves the pointer to a screen position and clicks a button there (1 left, 3 right).
+    void ClickAt(int x, int y, unsigned int button = 1);
 
     // Presses a key right now and returns the moment the press was sent; the caller releases it.
     std::chrono::steady_clock::time_point PressNow(unsigned long keysym);
