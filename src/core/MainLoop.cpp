@@ -53,11 +53,15 @@ bool MainLoop::RunPass() {
         }
         context_.Capture.RunPass(keys);
         idle = context_.Capture.KeyCode() == 0 && !AnyKeyActive(keys);
+        if (idle) {
+            // The look-ahead list takes its steps only in passes without a key.
+            context_.Capture.RunLookAhead();
+        }
     }
     TrackCapsLock();
     // A busy pass rests a moment after its work rather than before it: a key that wakes the loop is
-    // taken at once.
-    if (idle) {
+    // taken at once. An idle pass with look-ahead steps left does not wait for the next event.
+    if (idle && !context_.Capture.LookAheadWaiting()) {
         platform.WaitForEvents(IdleWait());
     } else {
         platform.Sleep(1);

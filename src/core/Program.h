@@ -22,6 +22,8 @@ class DictionaryLookUp;
 class ExpansionDisplay;
 class Hotkeys;
 class HoldSwitches;
+class SpacesKeysEvents;
+class StatisticsEvents;
 class KeystrokeOutput;
 class MainLoop;
 class MainWindowClipView;
@@ -66,6 +68,7 @@ private:
     void CreateClipSubsystem();
     void CreateHotkeysAndCommands();
     void CreateMainLoop();
+    void CreateTypingAids();
     void RegisterClipControls();
     void ShowWindows();
     void ReadDictionaryConfig();
@@ -115,5 +118,7 @@ private:
     std::unique_ptr<Hotkeys> hotkeys_;
     std::unique_ptr<DictionaryLookUp> dictionaryLookUp_;
     std::unique_ptr<CalcCommands> calcCommands_;
+    std::unique_ptr<SpacesKeysEvents> spacesKeys_;
+    std::unique_ptr<StatisticsEvents> statistics_;
     bool mainWindowOpen_ = false;
 };

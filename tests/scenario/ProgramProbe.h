@@ -4,6 +4,8 @@
 
 class ClipCapture;
 class ClipMenu;
+class KeystrokeOutput;
+class SpacesKeysEvents;
 class WordCapture;
 class frmPFDisp;
 class frmZarozuv;
@@ -35,6 +37,8 @@ public:
     WordCapture& Capture() { return *program_.capture_; }
     ClipMenu& ClipsMenu() { return *program_.clipMenu_; }
     ClipCapture& ClipsCapture() { return *program_.clipCapture_; }
+    SpacesKeysEvents& SpacesKeys() { return *program_.spacesKeys_; }
+    KeystrokeOutput& Output() { return *program_.output_; }
 
     Settings& Setting;
     ShortFormDatabase& Database;
