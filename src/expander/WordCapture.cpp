@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/VirtualKeys.h"
 #include "platform/Waits.h"
+#include "settings/Settings.h"
 #include "typing/KeystrokeOutput.h"
 
 using namespace CaptureActions;

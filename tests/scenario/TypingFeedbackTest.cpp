@@ -225,7 +225,7 @@ TEST_F(TypingFeedback, CtrlSpaceTypesItsSpaces) {
         fresh.Type(QStringLiteral("so"));
         fresh.Chord({Vk::Control, Vk::Space});
         fresh.Type(QStringLiteral("x"));
-        EXPECT_EQ(fresh.EditorText(), QStringLiteral("so") + QString(spaces, u' ') + (spaces ? u"X" : u"x"));
+        EXPECT_EQ(fresh.EditorText(), QStringLiteral("so") + QString(spaces, u' ') + (spaces ? QStringLiteral("X") : QStringLiteral("x")));
         EXPECT_EQ(fresh.App->Counters.ExpansionCount, spaces ? 1 : 0);
         EXPECT_EQ(fresh.App->Counters.SavedCount, spaces ? spaces - 1 : 0);
     }

@@ -448,3 +448,37 @@ TEST_F(ProgramEndToEndTest, ASecondStartOnTheSameFolderEndsAtOnceAndTheFirstKeep
 
 } // namespace
 } // namespace x11test
+
+// Feedback while the user types, with the look-ahead on: the display box lists the longer short forms
+// of the letters typed so far, and a word typed in full although it has a short form is reported there.
+TEST_F(AccessibleProgramTest, TheDisplayBoxLooksAheadAndReportsAMissedShortForm) {
+    constexpr int LookAheadField = 2;
+    ASSERT_TRUE(SetSettingsField(LookAheadField, "1"));
+    ASSERT_NO_FATAL_FAILURE(StartAccessibleProgramAndTarget());
+    const auto box = tree_->Find(AccessibleRole::Text, QStringLiteral("Display box"));
+    ASSERT_TRUE(box) << "the display box is not there";
+    const auto shown = [&] { return tree_->Text(*box).value_or(QString()).replace(u'\r', QString()); };
+
+    user_->Type(QStringLiteral("ab"));
+    EXPECT_TRUE(WaitFor([&] { return shown().startsWith(QStringLiteral("abb\tAbbott\n")); }, Pump()))
+        << shown().toStdString();
+    user_->Type(QStringLiteral("out "));
+    ExpectTargetText(QStringLiteral("about "));
+    EXPECT_TRUE(
+        WaitFor([&] { return shown() == QStringLiteral("Missed short form:\n\nabt\tabout"); }, Pump()))
+        << shown().toStdString();
+}
+
+// Ctrl + Space types its spaces into the application the user types in, and the next letter starts a
+// sentence.
+TEST_F(ProgramEndToEndTest, CtrlSpaceTypesItsSpacesIntoTheApplication) {
+    constexpr int CtrlSpaceField = 18;
+    ASSERT_TRUE(SetSettingsField(CtrlSpaceField, "3"));
+    ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
+    user_->Type(QStringLiteral("so"));
+    ExpectTargetText(QStringLiteral("so"));
+    user_->TapWithControl(XK_space);
+    ExpectTargetText(QStringLiteral("so   "));
+    user_->Type(QStringLiteral("we "));
+    ExpectTargetText(QStringLiteral("so   We "));
+}
