@@ -82,7 +82,8 @@ void KeyPassWithLookAhead(benchmark::State& state) {
 void WordEndMissedCheck(benchmark::State& state, const char* previous, const char* typed) {
     const ShortFormDatabase& database = ShippedDatabase();
     const QString word = QString::fromLatin1(typed);
-    const MissedShortFormCheck check{QString::fromLatin1(previous), word, QStringLiteral(" "), word.front(), 4, false};
+    const MissedShortFormCheck check{
+        QString::fromLatin1(previous), word, QStringLiteral(" "), word.front(), 4, false};
     for (auto _ : state) {
         benchmark::DoNotOptimize(CheckMissedShortForm(database, check, {}));
     }

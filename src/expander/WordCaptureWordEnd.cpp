@@ -129,6 +129,12 @@ void WordCaptureEngine::TypePendingText() {
     if (ShiftDown) {
         ReleaseShift();
     }
+    if (CtrlSpacesKey()) {
+        // The user's Ctrl would turn the expansion's letters into shortcuts.
+        for (const int ctrl : {Vk::Control, Vk::LeftControl, Vk::RightControl}) {
+            Do(ReleaseKey{ctrl});
+        }
+    }
     if (!around_.DefineMode) {
         // The backslash key expands without leaving a character of its own.
         const QString wordEnd = KeyText == u"\\" || noCharacter ? QString() : KeyText;

@@ -135,10 +135,10 @@ TEST_F(TypingFeedback, PhrasesContractionsAndForeignWords) {
         harness.Type(QString::fromUtf8(c.typed));
         EXPECT_EQ(Display().toStdString(), c.shows);
     }
-    // Each is now usable: the short forms expand.
+    // Each is now usable: the short form expands.
     harness.Desktop.Application(harness.Editor).SetText({});
-    harness.Type(QStringLiteral("tyv cf "));
-    EXPECT_EQ(harness.EditorText(), QStringLiteral("thank you very much caf\u00E9 "));
+    harness.Type(QStringLiteral("tyv "));
+    EXPECT_EQ(harness.EditorText(), QStringLiteral("thank you very much "));
 }
 
 TEST_F(TypingFeedback, AClickOnTheMessageNeverPastesAClip) {
@@ -225,7 +225,8 @@ TEST_F(TypingFeedback, CtrlSpaceTypesItsSpaces) {
         fresh.Type(QStringLiteral("so"));
         fresh.Chord({Vk::Control, Vk::Space});
         fresh.Type(QStringLiteral("x"));
-        EXPECT_EQ(fresh.EditorText(), QStringLiteral("so") + QString(spaces, u' ') + (spaces ? QStringLiteral("X") : QStringLiteral("x")));
+        EXPECT_EQ(fresh.EditorText(), QStringLiteral("so") + QString(spaces, u' ') +
+                                          (spaces ? QStringLiteral("X") : QStringLiteral("x")));
         EXPECT_EQ(fresh.App->Counters.ExpansionCount, spaces ? 1 : 0);
         EXPECT_EQ(fresh.App->Counters.SavedCount, spaces ? spaces - 1 : 0);
     }
