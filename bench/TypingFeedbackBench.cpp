@@ -1,6 +1,6 @@
 // What the feedback while typing costs on the shipped database (about 31,500 short forms): the
 // look-ahead's idle pass that takes its next few steps, the pass that handles a key with the
-// look-ahead on, and the missed-short-form check at a word end.
+// look-ahead on, and the idle pass that checks a word for a missed short form.
 #include "expander/DatabaseFile.h"
 #include "expander/LookAhead.h"
 #include "expander/MissedShortForm.h"
@@ -77,9 +77,9 @@ void KeyPassWithLookAhead(benchmark::State& state) {
     state.SetItemsProcessed(passes);
 }
 
-// The check of a word typed in full, as the word-end pass makes it (the word before taken as the
-// phrase word).
-void WordEndMissedCheck(benchmark::State& state, const char* previous, const char* typed) {
+// The check of a word typed in full, made in the first idle pass after its word end (the word before
+// taken as the phrase word).
+void IdlePassMissedCheck(benchmark::State& state, const char* previous, const char* typed) {
     const ShortFormDatabase& database = ShippedDatabase();
     const QString word = QString::fromLatin1(typed);
     const MissedShortFormCheck check{
@@ -91,10 +91,10 @@ void WordEndMissedCheck(benchmark::State& state, const char* previous, const cha
 
 } // namespace
 
-BENCHMARK_CAPTURE(WordEndMissedCheck, TheAfterOf, "of", "the");
-BENCHMARK_CAPTURE(WordEndMissedCheck, SomethingAfterSay, "say", "something");
-BENCHMARK_CAPTURE(WordEndMissedCheck, StreetAfterThe, "the", "street");
-BENCHMARK_CAPTURE(WordEndMissedCheck, AboutAfterWhat, "what", "about");
+BENCHMARK_CAPTURE(IdlePassMissedCheck, TheAfterOf, "of", "the");
+BENCHMARK_CAPTURE(IdlePassMissedCheck, SomethingAfterSay, "say", "something");
+BENCHMARK_CAPTURE(IdlePassMissedCheck, StreetAfterThe, "the", "street");
+BENCHMARK_CAPTURE(IdlePassMissedCheck, AboutAfterWhat, "what", "about");
 BENCHMARK_CAPTURE(IdlePass, OneLetterS, "s", 9);
 BENCHMARK_CAPTURE(IdlePass, TwoLettersCo, "co", 9);
 BENCHMARK_CAPTURE(IdlePass, TwoLettersSt, "st", 9);

@@ -54,14 +54,14 @@ bool MainLoop::RunPass() {
         context_.Capture.RunPass(keys);
         idle = context_.Capture.KeyCode() == 0 && !AnyKeyActive(keys);
         if (idle) {
-            // The look-ahead list takes its steps only in passes without a key.
-            context_.Capture.RunLookAhead();
+            // The work that reads whole letter groups is done only in passes without a key.
+            context_.Capture.RunIdlePass();
         }
     }
     TrackCapsLock();
     // A busy pass rests a moment after its work rather than before it: a key that wakes the loop is
-    // taken at once. An idle pass with look-ahead steps left does not wait for the next event.
-    if (idle && !context_.Capture.LookAheadWaiting()) {
+    // taken at once. An idle pass with work left for the next ones does not wait for an event.
+    if (idle && !context_.Capture.IdleWorkWaiting()) {
         platform.WaitForEvents(IdleWait());
     } else {
         platform.Sleep(1);

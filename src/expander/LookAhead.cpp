@@ -15,6 +15,47 @@ bool Listed(const QString& entry, const QString& typed, int vocabularyLevel, int
            typed.size() < vocabularyLevel - letterAllowance;
 }
 
+// The short form of the entry whose CR LF is at `entry`.
+QStringView ShortFormAt(const QString& group, qsizetype entry) {
+    const qsizetype start = entry + EntryBreak.size();
+    qsizetype tab = group.indexOf(u'\t', start);
+    if (tab < 0) {
+        tab = group.size();
+    }
+    return QStringView(group).mid(start, tab - start);
+}
+
+// The CR LF of the first entry whose short form is `key` or after it, or the group's length. The
+// short forms stand in ascending order, so the entry is found by halving: a few comparisons even
+// in the largest group, where a search through the text would read all of it.
+qsizetype FirstEntryFrom(const QString& group, QStringView key) {
+    qsizetype answer = group.size();
+    qsizetype low = 0;
+    qsizetype high = group.size();
+    while (low < high) {
+        const qsizetype middle = low + (high - low) / 2;
+        const qsizetype entry = group.indexOf(EntryBreak, middle);
+        if (entry < 0 || entry >= high) {
+            high = middle;
+        } else if (ShortFormAt(group, entry) < key) {
+            low = entry + EntryBreak.size();
+        } else {
+            answer = entry;
+            high = middle;
+        }
+    }
+    return answer;
+}
+
+// The CR LF of the entry whose short form is `shortForm`; none when there is none.
+std::optional<qsizetype> EntryOf(const QString& group, QStringView shortForm) {
+    const qsizetype entry = FirstEntryFrom(group, shortForm);
+    if (entry < group.size() && ShortFormAt(group, entry) == shortForm) {
+        return entry;
+    }
+    return std::nullopt;
+}
+
 // The end of the entry whose text goes on at `from`: the next CR LF, or the group's end.
 qsizetype EntryEnd(const QString& group, qsizetype from) {
     const qsizetype end = group.indexOf(EntryBreak, from);
@@ -63,15 +104,15 @@ QString LookAhead::DisplayForm(const QString& entry, int vocabularyLevel, bool l
 std::optional<QString> LookAhead::AdvanceFirstPhase(const Word& word) {
     QString collected;
     for (int i = 0; i < StepsPerPass && step_ < FirstPhaseEnd; ++i, ++step_) {
-        const QChar extra(u'a' + step_ - 1);
-        const QString needle = EntryBreak + word.Typed + extra + u'\t';
-        const qsizetype start = word.Group.indexOf(needle);
-        if (start < 0) {
+        const QString shortForm = word.Typed + QChar(u'a' + step_ - 1);
+        const std::optional<qsizetype> start = EntryOf(word.Group, shortForm);
+        if (!start) {
             continue;
         }
         // The first entry found is taken from its short form, every later one from its CR LF.
-        const qsizetype from = found_ == 0 ? start + EntryBreak.size() : start;
-        const QString entry = word.Group.mid(from, EntryEnd(word.Group, start + needle.size()) - from);
+        const qsizetype from = found_ == 0 ? *start + EntryBreak.size() : *start;
+        const qsizetype end = EntryEnd(word.Group, *start + EntryBreak.size() + shortForm.size() + 1);
+        const QString entry = word.Group.mid(from, end - from);
         ++found_;
         if (Listed(entry, word.Typed, word.VocabularyLevel, 0)) {
             collected += DisplayForm(entry, word.VocabularyLevel, word.LowerCase);
@@ -101,8 +142,10 @@ std::optional<QString> LookAhead::AdvanceSecondPhase(const Word& word) {
     bool ended = false;
     for (int i = 0; i < StepsPerPass && step_ < Stopped; ++i, ++step_) {
         if (step_ == FirstPhaseEnd) {
-            const qsizetype first = word.Group.indexOf(EntryBreak + word.Typed);
-            pos_ = first < 0 ? 0 : first;
+            const qsizetype first = FirstEntryFrom(word.Group, word.Typed);
+            const bool any =
+                first < word.Group.size() && ShortFormAt(word.Group, first).startsWith(word.Typed);
+            pos_ = any ? first : 0;
             shown_ += EntryBreak; // an empty line between the phases
             continue;
         }

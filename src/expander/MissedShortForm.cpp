@@ -4,6 +4,7 @@
 #include "expander/ShortFormDatabase.h"
 
 #include <QHash>
+#include <QStringMatcher>
 
 #include <optional>
 
@@ -22,11 +23,12 @@ QChar GroupLetterOf(const QString& word) {
     return QChar(code < u'a' ? u'a' : code > u'z' ? u'z' : code);
 }
 
-// The first match of `needle` in the group for which `counts` holds, ignoring case.
+// The first match of `needle` in the group for which `counts` holds, ignoring case. The matcher skips
+// ahead by what it has read, which keeps a miss in the largest group short.
 template <typename Counts>
 std::optional<qsizetype> FirstMatch(const QString& group, const QString& needle, Counts counts) {
-    for (qsizetype at = group.indexOf(needle, 0, Qt::CaseInsensitive); at >= 0;
-         at = group.indexOf(needle, at + 1, Qt::CaseInsensitive)) {
+    const QStringMatcher matcher(needle, Qt::CaseInsensitive);
+    for (qsizetype at = matcher.indexIn(group, 0); at >= 0; at = matcher.indexIn(group, at + 1)) {
         if (counts(at)) {
             return at;
         }

@@ -29,6 +29,20 @@ void WordCapture::Reset() {
     engine_.Reset();
 }
 
+void WordCapture::RunIdlePass() {
+    if (!missedChecks_.empty()) {
+        const MissedShortFormCheck check = std::move(missedChecks_.front());
+        missedChecks_.pop_front();
+        CheckForMissedShortForm(check);
+        return;
+    }
+    RunLookAhead();
+}
+
+bool WordCapture::IdleWorkWaiting() const {
+    return !missedChecks_.empty() || LookAheadWaiting();
+}
+
 void WordCapture::RunLookAhead() {
     if (!LookAheadWaiting()) {
         return;
@@ -160,7 +174,11 @@ void WordCapture::Perform(const HideMissedMessage&) {
 }
 
 void WordCapture::Perform(const CheckMissed& action) {
-    const MissedShortFormResult result = CheckMissedShortForm(ctx_.Database, action.Check, activated_.Text());
+    missedChecks_.push_back(action.Check);
+}
+
+void WordCapture::CheckForMissedShortForm(const MissedShortFormCheck& check) {
+    const MissedShortFormResult result = CheckMissedShortForm(ctx_.Database, check, activated_.Text());
     if (!result.Found) {
         return;
     }

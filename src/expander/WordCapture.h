@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <deque>
 #include <functional>
 
 class ExpansionDisplay;
@@ -59,10 +60,12 @@ public:
     void RunPass(const PassKeys& keys);
     // The capture starts afresh (after the expander was suspended).
     void Reset();
-    // An idle pass (no key down): the look-ahead list takes its next few steps.
-    void RunLookAhead();
-    // The look-ahead list has steps left to take in idle passes.
-    bool LookAheadWaiting() const;
+    // An idle pass (no key down): a word ended before is checked for a missed short form, or the
+    // look-ahead list takes its next few steps. Their searches read a whole letter group, which the
+    // pass that handles a key must not wait for.
+    void RunIdlePass();
+    // Work is left for idle passes.
+    bool IdleWorkWaiting() const;
     // The caret moved where the capture cannot follow (see WordCaptureEngine::CaretMoved).
     void CaretMoved();
     // The display panel's label gets `width` twips (1.2 times that while Caps Lock is on), the panel
@@ -105,6 +108,9 @@ private:
     void Perform(const CaptureActions::Serve& action);
     void LookUpInDictionary();
     void ShowStatisticsWhileTyping();
+    void RunLookAhead();
+    bool LookAheadWaiting() const;
+    void CheckForMissedShortForm(const MissedShortFormCheck& check);
     bool KeyDown(int virtualKey);
 
     Context ctx_;
@@ -112,4 +118,6 @@ private:
     WordCaptureEngine engine_;
     LookAhead lookAhead_;
     ActivatedList activated_;
+    // Words ended and not checked yet, oldest first.
+    std::deque<MissedShortFormCheck> missedChecks_;
 };
