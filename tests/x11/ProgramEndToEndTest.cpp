@@ -449,9 +449,6 @@ TEST_F(ProgramEndToEndTest, ASecondStartOnTheSameFolderEndsAtOnceAndTheFirstKeep
     EXPECT_TRUE(first.WaitUntilMainWindowMapped());
 }
 
-} // namespace
-} // namespace x11test
-
 // Feedback while the user types, with the look-ahead on: the display box lists the longer short forms
 // of the letters typed so far, and a word typed in full although it has a short form is reported there.
 TEST_F(AccessibleProgramTest, TheDisplayBoxLooksAheadAndReportsAMissedShortForm) {
@@ -485,3 +482,6 @@ TEST_F(ProgramEndToEndTest, CtrlSpaceTypesItsSpacesIntoTheApplication) {
     user_->Type(QStringLiteral("we "));
     ExpectTargetText(QStringLiteral("so   We "));
 }
+
+} // namespace
+} // namespace x11test
