@@ -56,6 +56,10 @@ void ClipMenu::HideClipMenu() {
 }
 
 void ClipMenu::OverlayMouseDown(int overlayLine) {
+    // The box over the display box shows other messages too: only the menu's lines act.
+    if (!ClipMenuShown) {
+        return;
+    }
     const int n = overlayLine - (ClipMenuText::LinesAboveClips - 1);
     const int next = c_.Store.NextClipSlot();
     if (n > 0 && n < next + 4 && n != next) {

@@ -58,11 +58,15 @@ bool MainLoop::RunPass() {
         }
         context_.Capture.RunPass(keys);
         idle = context_.Capture.KeyCode() == 0 && !AnyKeyActive(keys);
+        if (idle) {
+            // The work that reads whole letter groups is done only in passes without a key.
+            context_.Capture.RunIdlePass();
+        }
     }
     TrackCapsLock();
     // A busy pass rests a moment after its work rather than before it: a key that wakes the loop is
-    // taken at once.
-    if (idle) {
+    // taken at once. An idle pass with work left for the next ones does not wait for an event.
+    if (idle && !context_.Capture.IdleWorkWaiting()) {
         platform.WaitForEvents(IdleWait());
     } else {
         platform.Sleep(1);

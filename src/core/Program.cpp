@@ -15,6 +15,8 @@
 #include "core/MainWindowClipView.h"
 #include "core/ProgramDisplay.h"
 #include "core/ProgramFolderSetup.h"
+#include "core/SpacesKeysEvents.h"
+#include "core/StatisticsEvents.h"
 #include "core/frmZarozuv.h"
 #include "expander/AccessCode.h"
 #include "expander/WordCapture.h"
@@ -151,11 +153,14 @@ void Program::ShowWindows() {
 
 void Program::CreateWindowsAndSubsystems() {
     CreateMainWindowAndHoldMenu();
-    display_ = std::make_unique<ProgramDisplay>(*mainWindow_, *panel_);
+    auto display = std::make_unique<ProgramDisplay>(*mainWindow_, *panel_, Setting);
+    ProgramDisplay& programDisplay = *display;
+    display_ = std::move(display);
     output_ = std::make_unique<KeystrokeOutput>(platform_, CapsLockOn);
     output_->BringTargetToFront = [this] { target_.BringToFront(); };
     RegisterCalcMenuEvents(mainWindow_->Events(), {platform_, *output_, folder_});
     CreateClipSubsystem();
+    programDisplay.SetClipMenu(*clipMenu_);
     CreateHotkeysAndCommands();
 
     WordCaptureHooks hooks;
@@ -166,6 +171,7 @@ void Program::CreateWindowsAndSubsystems() {
     hooks.RepeatPick = [this] { hotkeys_->RepeatPick(); };
     hooks.HideClipMenu = [this] { clipMenu_->HideClipMenu(); };
     hooks.LookUpInDictionary = [this](const QString& word) { dictionaryLookUp_->LookUpInDictionary(word); };
+    hooks.CtrlSpaces = [this](int keyCode) { return spacesKeys_->CtrlSpaces(keyCode); };
     hooks.StoreShortForm = [this](StoreMode mode, const QString& expected, const QString& shortForm,
                                   const QString& expansion) {
         return StoreShortForm(mode, expected, shortForm, expansion);
@@ -174,7 +180,28 @@ void Program::CreateWindowsAndSubsystems() {
         WordCapture::Context{platform_, *output_, Database, Setting, *display_, Counters, CapsLockOn,
                              DefineMode, Dictionary.DictionaryAvailable, WindowTitle},
         std::move(hooks));
+    CreateTypingAids();
     CreateMainLoop();
+}
+
+void Program::CreateTypingAids() {
+    spacesKeys_ = std::make_unique<SpacesKeysEvents>(
+        SpacesKeysEvents::Context{.Desktop = platform_,
+                                  .Output = *output_,
+                                  .Setting = Setting,
+                                  .SettingsChanged = SettingsChanged,
+                                  .DatabaseChanged = Database.DatabaseChanged,
+                                  .Counters = Counters,
+                                  .Target = target_});
+    spacesKeys_->RegisterHandlers(mainWindow_->Events());
+    statistics_ = std::make_unique<StatisticsEvents>(StatisticsEvents::Context{
+        .Desktop = platform_,
+        .Setting = Setting,
+        .SettingsChanged = SettingsChanged,
+        .Counters = Counters,
+        .Database = Database,
+        .ActivatedThisSession = [this] { return capture_->ActivatedThisSession(); }});
+    statistics_->RegisterHandlers(mainWindow_->Events());
 }
 
 void Program::CreateMainWindowAndHoldMenu() {
@@ -355,6 +382,7 @@ void Program::Form_Unload() {
     mainWindowOpen_ = false;
     panel_->hide();
     target_.RemoveOwnWindow(platform_.HandleOfWindow(*mainWindow_));
+    statistics_->ShowAtClose();
     if (!SaveClips(folder_, Clips)) {
         platform_.MsgBox(QStringLiteral("Your clips could not be saved to %1:\n%2")
                              .arg(folder_.FilePath(ClipFile::FileName), folder_.LastError()),

@@ -23,6 +23,8 @@ class DictionaryLookUp;
 class ExpansionDisplay;
 class Hotkeys;
 class HoldSwitches;
+class SpacesKeysEvents;
+class StatisticsEvents;
 class KeystrokeOutput;
 class MainLoop;
 class MainWindowClipView;
@@ -69,6 +71,7 @@ private:
     void CreateClipSubsystem();
     void CreateHotkeysAndCommands();
     void CreateMainLoop();
+    void CreateTypingAids();
     void RegisterClipControls();
     void ShowWindows();
     void ReadDictionaryConfig();
@@ -128,5 +131,7 @@ private:
     std::unique_ptr<CalcCommands> calcCommands_;
     std::unique_ptr<Autostart> autostart_;
     std::unique_ptr<TrayIcon> tray_;
+    std::unique_ptr<SpacesKeysEvents> spacesKeys_;
+    std::unique_ptr<StatisticsEvents> statistics_;
     bool mainWindowOpen_ = false;
 };

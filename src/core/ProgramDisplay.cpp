@@ -1,7 +1,9 @@
 #include "core/ProgramDisplay.h"
 
+#include "clips/ClipMenu.h"
 #include "core/frmZarozuv.h"
 #include "expander/frmPFDisp.h"
+#include "settings/Settings.h"
 
 QString ProgramDisplay::MainCaption() const {
     return mainWindow_.windowTitle();
@@ -19,6 +21,25 @@ bool ProgramDisplay::MainWindowMinimised() const {
 
 void ProgramDisplay::ShowInDisplay(const QString& text) {
     mainWindow_.ShowInDisplay(text);
+}
+
+void ProgramDisplay::ShowMessage(const QString& text) {
+    if (clipMenu_) {
+        clipMenu_->HideClipMenu();
+    }
+    mainWindow_.ShowAuxText(text, setting_.MainColour);
+    messageShown_ = true;
+}
+
+void ProgramDisplay::HideMessage() {
+    if (!messageShown_) {
+        return;
+    }
+    messageShown_ = false;
+    // The clip menu may have taken the box meanwhile.
+    if (!clipMenu_ || !clipMenu_->ClipMenuShown) {
+        mainWindow_.HideAuxText();
+    }
 }
 
 bool ProgramDisplay::PanelVisible() const {

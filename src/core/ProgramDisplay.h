@@ -2,19 +2,27 @@
 
 #include "expander/ExpansionDisplay.h"
 
+class ClipMenu;
 class frmPFDisp;
 class frmZarozuv;
+struct Settings;
 
 // The expander's display on the program's windows: the main window's caption and display box, and
 // the floating display panel.
 class ProgramDisplay final : public ExpansionDisplay {
 public:
-    ProgramDisplay(frmZarozuv& mainWindow, frmPFDisp& panel) : mainWindow_(mainWindow), panel_(panel) {}
+    ProgramDisplay(frmZarozuv& mainWindow, frmPFDisp& panel, const Settings& setting)
+        : mainWindow_(mainWindow), panel_(panel), setting_(setting) {}
+
+    // The clip menu shares the box over the display box: a message closes it first.
+    void SetClipMenu(ClipMenu& menu) { clipMenu_ = &menu; }
 
     QString MainCaption() const override;
     void SetMainCaption(const QString& caption) override;
     bool MainWindowMinimised() const override;
     void ShowInDisplay(const QString& text) override;
+    void ShowMessage(const QString& text) override;
+    void HideMessage() override;
     bool PanelVisible() const override;
     void ShowPanel() override;
     void HidePanel() override;
@@ -25,4 +33,7 @@ public:
 private:
     frmZarozuv& mainWindow_;
     frmPFDisp& panel_;
+    const Settings& setting_;
+    ClipMenu* clipMenu_ = nullptr;
+    bool messageShown_ = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "expander/MissedShortForm.h"
+
 #include <QString>
 
 #include <variant>
@@ -44,8 +46,18 @@ struct CountExpansion {
 struct Caption {
     QString Text;
 };
-// Empties the main window's display box.
-struct ClearDisplayBox {};
+// A letter of a looked-up word: the look-ahead list starts again and the display box is emptied.
+struct RestartLookAhead {};
+// A word end: the look-ahead list stops, and the display box shows the statistics while typing.
+struct EndLookAhead {};
+// An expansion was typed: the display box shows the statistics while typing.
+struct ShowStatistics {};
+// A word end: the missed-short-form message shown over the display box goes.
+struct HideMissedMessage {};
+// A word typed in full: it may have a short form the user missed.
+struct CheckMissed {
+    MissedShortFormCheck Check;
+};
 struct HidePanel {};
 struct ShowPanel {};
 struct PanelLabel {
@@ -57,7 +69,7 @@ struct PanelWidth {
 };
 
 // Marks the entry that ends at `Position` in the group of `Letter` as activated by use; `Line` is
-// its line for the list of words activated in this run.
+// its line (without line end) for the list of words activated in this run.
 struct ActivateEntry {
     QChar Letter;
     qsizetype Position = 0;
@@ -92,7 +104,9 @@ using CaptureAction =
     std::variant<CaptureActions::Type, CaptureActions::EraseAfterCaret, CaptureActions::ReleaseKey,
                  CaptureActions::ForgetPresses, CaptureActions::Wait, CaptureActions::Yield,
                  CaptureActions::CountKeystroke, CaptureActions::CountExpansion, CaptureActions::Caption,
-                 CaptureActions::ClearDisplayBox, CaptureActions::HidePanel, CaptureActions::ShowPanel,
+                 CaptureActions::RestartLookAhead, CaptureActions::EndLookAhead,
+                 CaptureActions::ShowStatistics, CaptureActions::HideMissedMessage,
+                 CaptureActions::CheckMissed, CaptureActions::HidePanel, CaptureActions::ShowPanel,
                  CaptureActions::PanelLabel, CaptureActions::PanelWidth, CaptureActions::ActivateEntry,
                  CaptureActions::StoreEntry, CaptureActions::SetDefineMode, CaptureActions::Serve>;
 

@@ -14,6 +14,11 @@ public:
     virtual bool MainWindowMinimised() const = 0;
     // Replaces the text of the main window's display box.
     virtual void ShowInDisplay(const QString& text) = 0;
+    // Shows a message in a box laid over the display box, in the display box's colour; a click on
+    // it does nothing.
+    virtual void ShowMessage(const QString& text) = 0;
+    // Takes such a message away again, when one is shown.
+    virtual void HideMessage() = 0;
 
     virtual bool PanelVisible() const = 0;
     // Shows the panel above all windows without taking the focus.

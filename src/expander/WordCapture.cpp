@@ -6,10 +6,12 @@
 #include "expander/ExpansionDisplay.h"
 #include "expander/ShortFormDatabase.h"
 #include "expander/TypingCounters.h"
+#include "expander/TypingStatistics.h"
 
 #include "platform/Platform.h"
 #include "platform/VirtualKeys.h"
 #include "platform/Waits.h"
+#include "settings/Settings.h"
 #include "typing/KeystrokeOutput.h"
 
 using namespace CaptureActions;
@@ -25,6 +27,41 @@ void WordCapture::RunPass(const PassKeys& keys) {
 
 void WordCapture::Reset() {
     engine_.Reset();
+}
+
+void WordCapture::RunIdlePass() {
+    if (!missedChecks_.empty()) {
+        const MissedShortFormCheck check = std::move(missedChecks_.front());
+        missedChecks_.pop_front();
+        CheckForMissedShortForm(check);
+        return;
+    }
+    RunLookAhead();
+}
+
+bool WordCapture::IdleWorkWaiting() const {
+    return !missedChecks_.empty() || LookAheadWaiting();
+}
+
+void WordCapture::RunLookAhead() {
+    if (!LookAheadWaiting()) {
+        return;
+    }
+    const LookAhead::Word word{ctx_.Database.Group(engine_.Letter()), engine_.Word(),
+                               ctx_.Setting.VocabularyLevel, ctx_.CapsLockOn || ctx_.Setting.AllLowerCase};
+    if (const std::optional<QString> shown = lookAhead_.Advance(word)) {
+        ctx_.Display.ShowInDisplay(*shown);
+    }
+}
+
+bool WordCapture::LookAheadWaiting() const {
+    return lookAhead_.Running() && ctx_.Setting.LookAhead && !ctx_.DefineMode && engine_.LookUpOn() &&
+           ShortFormDatabase::LetterIndex(engine_.Letter()) >= 0 && !ctx_.Display.MainWindowMinimised();
+}
+
+QString WordCapture::StatisticsSoFar() const {
+    return QStringLiteral("So far") +
+           TypingStatistics::StatsText(ctx_.Counters, ctx_.Setting.ExpanderEnabled, activated_.Text());
 }
 
 void WordCapture::CaretMoved() {
@@ -112,8 +149,51 @@ void WordCapture::Perform(const Caption& action) {
     ctx_.Display.SetMainCaption(action.Text);
 }
 
-void WordCapture::Perform(const ClearDisplayBox&) {
+void WordCapture::Perform(const RestartLookAhead&) {
+    lookAhead_.Restart();
     ctx_.Display.ShowInDisplay({});
+}
+
+void WordCapture::Perform(const EndLookAhead&) {
+    ShowStatisticsWhileTyping();
+    lookAhead_.Stop();
+}
+
+void WordCapture::Perform(const ShowStatistics&) {
+    ShowStatisticsWhileTyping();
+}
+
+void WordCapture::ShowStatisticsWhileTyping() {
+    if (ctx_.Setting.StatsWhileTyping) {
+        ctx_.Display.ShowInDisplay(StatisticsSoFar());
+    }
+}
+
+void WordCapture::Perform(const HideMissedMessage&) {
+    ctx_.Display.HideMessage();
+}
+
+void WordCapture::Perform(const CheckMissed& action) {
+    missedChecks_.push_back(action.Check);
+}
+
+void WordCapture::CheckForMissedShortForm(const MissedShortFormCheck& check) {
+    const MissedShortFormResult result = CheckMissedShortForm(ctx_.Database, check, activated_.Text());
+    if (!result.Found) {
+        return;
+    }
+    for (const MissedShortFormResult::Mark& mark : result.Activations) {
+        ctx_.Database.MarkActivated(mark.Letter, mark.Position);
+    }
+    if (!result.ActivatedLines.isEmpty()) {
+        activated_.Add(result.ActivatedLines);
+    }
+    if (ctx_.Setting.LookAhead) {
+        ctx_.Display.ShowInDisplay(result.Message);
+    } else if (!result.Message.isEmpty()) {
+        // An empty box over the display box would only hide what it shows.
+        ctx_.Display.ShowMessage(result.Message);
+    }
 }
 
 void WordCapture::Perform(const HidePanel&) {
@@ -136,7 +216,7 @@ void WordCapture::Perform(const PanelWidth& action) {
 
 void WordCapture::Perform(const ActivateEntry& action) {
     if (ctx_.Database.MarkActivated(action.Letter, action.Position)) {
-        activatedThisSession_ += action.Line;
+        activated_.Add(action.Line);
     }
 }
 
@@ -183,8 +263,11 @@ void WordCapture::Perform(const Serve& action) {
         Call(hooks_.HideClipMenu);
         break;
     case Feature::CtrlSpaces:
-        if (hooks_.CtrlSpaces && hooks_.CtrlSpaces()) {
+        if (hooks_.CtrlSpaces && hooks_.CtrlSpaces(engine_.CurrentKeyCode())) {
             engine_.StartSentence();
+            if (ctx_.Setting.LookAhead && !ctx_.Display.MainWindowMinimised()) {
+                ShowStatisticsWhileTyping();
+            }
         }
         break;
     case Feature::WindowCopy:

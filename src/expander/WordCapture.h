@@ -1,12 +1,15 @@
 #pragma once
 
+#include "expander/ActivatedList.h"
 #include "expander/CaptureAction.h"
+#include "expander/LookAhead.h"
 #include "expander/PassKeys.h"
 #include "expander/ShortFormStore.h"
 #include "expander/WordCaptureEngine.h"
 
 #include <QString>
 
+#include <deque>
 #include <functional>
 
 class ExpansionDisplay;
@@ -27,8 +30,8 @@ struct WordCaptureHooks {
     std::function<void()> WindowCopy;       // F6 while the main window is minimised
     std::function<void(const QString&)> LookUpInDictionary;
     std::function<void()> HideClipMenu; // a letter was typed
-    // Ctrl + the quote key / Ctrl + Space at a word end; true when it typed its spaces.
-    std::function<bool()> CtrlSpaces;
+    // Ctrl + the quote key / Ctrl + Space (the key's code) at a word end; true when it typed its spaces.
+    std::function<bool(int)> CtrlSpaces;
     std::function<StoreOutcome(StoreMode, const QString&, const QString&, const QString&)> StoreShortForm;
 };
 
@@ -57,6 +60,12 @@ public:
     void RunPass(const PassKeys& keys);
     // The capture starts afresh (after the expander was suspended).
     void Reset();
+    // An idle pass (no key down): a word ended before is checked for a missed short form, or the
+    // look-ahead list takes its next few steps. Their searches read a whole letter group, which the
+    // pass that handles a key must not wait for.
+    void RunIdlePass();
+    // Work is left for idle passes.
+    bool IdleWorkWaiting() const;
     // The caret moved where the capture cannot follow (see WordCaptureEngine::CaretMoved).
     void CaretMoved();
     // The display panel's label gets `width` twips (1.2 times that while Caps Lock is on), the panel
@@ -66,8 +75,10 @@ public:
     // The key of the last pass; 0 when none.
     int KeyCode() const { return engine_.CurrentKeyCode(); }
     bool SentenceStart() const { return engine_.SentenceStarts(); }
-    // Words activated by use during this run: short form, TAB, expansion, one a line.
-    const QString& ActivatedThisSession() const { return activatedThisSession_; }
+    // Short forms activated during this run: short form, TAB, expansion, one a line, newest first.
+    const QString& ActivatedThisSession() const { return activated_.Text(); }
+    // "So far" and the statistics, as the display box shows them while the user types.
+    QString StatisticsSoFar() const;
 
 private:
     WordCaptureEngine::Surroundings Surroundings() const;
@@ -82,7 +93,11 @@ private:
     void Perform(const CaptureActions::CountKeystroke& action);
     void Perform(const CaptureActions::CountExpansion& action);
     void Perform(const CaptureActions::Caption& action);
-    void Perform(const CaptureActions::ClearDisplayBox& action);
+    void Perform(const CaptureActions::RestartLookAhead& action);
+    void Perform(const CaptureActions::EndLookAhead& action);
+    void Perform(const CaptureActions::ShowStatistics& action);
+    void Perform(const CaptureActions::HideMissedMessage& action);
+    void Perform(const CaptureActions::CheckMissed& action);
     void Perform(const CaptureActions::HidePanel& action);
     void Perform(const CaptureActions::ShowPanel& action);
     void Perform(const CaptureActions::PanelLabel& action);
@@ -92,10 +107,17 @@ private:
     void Perform(const CaptureActions::SetDefineMode& action);
     void Perform(const CaptureActions::Serve& action);
     void LookUpInDictionary();
+    void ShowStatisticsWhileTyping();
+    void RunLookAhead();
+    bool LookAheadWaiting() const;
+    void CheckForMissedShortForm(const MissedShortFormCheck& check);
     bool KeyDown(int virtualKey);
 
     Context ctx_;
     WordCaptureHooks hooks_;
     WordCaptureEngine engine_;
-    QString activatedThisSession_;
+    LookAhead lookAhead_;
+    ActivatedList activated_;
+    // Words ended and not checked yet, oldest first.
+    std::deque<MissedShortFormCheck> missedChecks_;
 };

@@ -2,8 +2,8 @@
 
 #include "expander/WordCaptureEngine.h"
 
-#include "settings/Settings.h"
 #include "platform/VirtualKeys.h"
+#include "settings/Settings.h"
 
 #include <algorithm>
 
@@ -87,7 +87,7 @@ void WordCaptureEngine::ProcessCharacter() {
     }
     AddToWord(correcting);
     if (setting_.LookAhead && !around_.MainWindowMinimised) {
-        Do(ClearDisplayBox{});
+        Do(RestartLookAhead{});
     }
     if (LookupOn) {
         LookUpWord();

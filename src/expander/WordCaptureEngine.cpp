@@ -2,8 +2,8 @@
 
 #include "expander/WordCaptureEngine.h"
 
-#include "settings/Settings.h"
 #include "platform/VirtualKeys.h"
+#include "settings/Settings.h"
 
 #include <utility>
 

@@ -46,6 +46,9 @@ public:
     bool SentenceStarts() const { return SentenceStart; }
     const QString& Word() const { return TypedWord; }
     const QString& LastOfferedText() const { return LastOffered; }
+    // The look-ahead list follows the word while it is looked up.
+    bool LookUpOn() const { return LookupOn; }
+    QChar Letter() const { return WordLetter; }
 
 private:
     enum class Stage { None, Character, WordEnd };
@@ -92,6 +95,8 @@ private:
     bool TypeExpansion();
     void TypePendingText();
     void ActivateUsedEntry();
+    void CheckMissedShortForm();
+    bool CtrlSpacesKey() const;
     void EndWord();
     void ToggleDefineMode();
     void CancelDefineMode();
@@ -128,6 +133,8 @@ private:
     QString ShownExpansion;
     QString LastOffered;
     QString PreviousWord;
+    // The word before, for the phrases of the missed-short-form check: what was last offered.
+    QString PhraseWord;
     QString LastWordEnd;
     QString FirstSuffix;
     // The word began with a capital: an expansion that erases all its letters begins with one.

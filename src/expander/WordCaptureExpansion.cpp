@@ -4,8 +4,8 @@
 #include "expander/ShortFormDatabase.h"
 #include "expander/WordCaptureEngine.h"
 
-#include "settings/Settings.h"
 #include "platform/VirtualKeys.h"
+#include "settings/Settings.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include "expander/ShortFormDatabase.h"
 #include "expander/WordCaptureEngine.h"
 
-#include "settings/Settings.h"
 #include "platform/VirtualKeys.h"
+#include "settings/Settings.h"
 
 using namespace CaptureActions;
 
@@ -44,19 +44,45 @@ void WordCaptureEngine::WordEndStage() {
         PendingReplacement.clear();
         Do(PanelWidth{BasePanelWidth});
     }
-    if (key_.Ctrl && (KeyCode == Vk::Quote || KeyCode == Vk::Space)) {
-        Do(Serve{Feature::CtrlSpaces});
+    if (setting_.LookAhead && !around_.MainWindowMinimised) {
+        Do(EndLookAhead{});
     }
     if (key_.Ctrl && KeyText == u"\\") {
         ToggleDefineMode();
         return;
     }
-    if (ExpansionPending && !TypeExpansion()) {
-        return;
+    if (!setting_.LookAhead) {
+        Do(HideMissedMessage{});
+    }
+    if (ExpansionPending) {
+        if (!TypeExpansion()) {
+            return;
+        }
+    } else if (!TypedWord.isEmpty() && !around_.DefineMode) {
+        CheckMissedShortForm();
+    }
+    // The spaces of Ctrl + Space and Ctrl + quote key come after the expansion, whose Backspaces
+    // would otherwise erase them.
+    if (CtrlSpacesKey()) {
+        Do(Serve{Feature::CtrlSpaces});
     }
     LastWordEnd = KeyText;
     EndWord();
+    PhraseWord = LastOffered;
     Forget({Vk::Shift, Vk::Capital});
+}
+
+bool WordCaptureEngine::CtrlSpacesKey() const {
+    return key_.Ctrl && (KeyCode == Vk::Quote || KeyCode == Vk::Space);
+}
+
+void WordCaptureEngine::CheckMissedShortForm() {
+    Do(CheckMissed{{.PhraseWord = PhraseWordOf(PhraseWord, PreviousWord),
+                    .TypedWord = TypedWord,
+                    .LastWordEnd = LastWordEnd,
+                    .WordLetter = WordLetter,
+                    .VocabularyLevel = setting_.VocabularyLevel,
+                    .ActivateUsedWords = setting_.ActivateUsedWords}});
 }
 
 bool WordCaptureEngine::TypeExpansion() {
@@ -94,16 +120,24 @@ void WordCaptureEngine::TypePendingText() {
     PendingText =
         ReplaceMarks(PendingText, QStringLiteral("`"), QStringLiteral("\r"), MarkMode::Typing, LowerCase());
     PendingText = ReplaceMarks(PendingText, TabMark, QStringLiteral("\t"), MarkMode::Typing, LowerCase());
-    if (KeyCode == Vk::F6 && PendingText.startsWith(u'\b')) {
-        // F6 ends the word without a character of its own: nothing stands to be erased for it.
+    // F6, Ctrl + Space and Ctrl + quote key end the word without a character of their own: nothing
+    // stands to be erased for them, and their own text is not typed.
+    const bool noCharacter = KeyCode == Vk::F6 || CtrlSpacesKey();
+    if (noCharacter && PendingText.startsWith(u'\b')) {
         PendingText.remove(0, 1);
     }
     if (ShiftDown) {
         ReleaseShift();
     }
+    if (CtrlSpacesKey()) {
+        // The user's Ctrl would turn the expansion's letters into shortcuts.
+        for (const int ctrl : {Vk::Control, Vk::LeftControl, Vk::RightControl}) {
+            Do(ReleaseKey{ctrl});
+        }
+    }
     if (!around_.DefineMode) {
         // The backslash key expands without leaving a character of its own.
-        const QString wordEnd = KeyText == u"\\" ? QString() : KeyText;
+        const QString wordEnd = KeyText == u"\\" || noCharacter ? QString() : KeyText;
         // The text shown in place is erased and typed again with the rest rather than stepped over,
         // and the expansion and the word end go with it: one run of keys, which a key the user types
         // meanwhile cannot split, and which reaches the application before that key.
@@ -111,6 +145,9 @@ void WordCaptureEngine::TypePendingText() {
         InPlaceCount = 0;
     }
     Do(CountExpansion{RemainderLength + static_cast<int>(KeyText.size()) - 2 * EraseCount - 2});
+    if (setting_.LookAhead && !around_.MainWindowMinimised) {
+        Do(ShowStatistics{});
+    }
     PendingText.clear();
 }
 
@@ -119,8 +156,7 @@ void WordCaptureEngine::ActivateUsedEntry() {
         return;
     }
     Do(ActivateEntry{WordLetter, ActivationPos,
-                     TypedWord + u'\t' + ResolveBackspaces(TypedWord + ActivationRemainder) +
-                         QStringLiteral("\r\n")});
+                     TypedWord + u'\t' + ResolveBackspaces(TypedWord + ActivationRemainder)});
     ActivationPos = 0;
 }
 

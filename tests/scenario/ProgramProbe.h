@@ -4,6 +4,8 @@
 
 class ClipCapture;
 class ClipMenu;
+class KeystrokeOutput;
+class SpacesKeysEvents;
 class TrayIcon;
 class WordCapture;
 class frmPFDisp;
@@ -37,6 +39,8 @@ public:
     ClipMenu& ClipsMenu() { return *program_.clipMenu_; }
     ClipCapture& ClipsCapture() { return *program_.clipCapture_; }
     TrayIcon& Tray() { return *program_.tray_; }
+    SpacesKeysEvents& SpacesKeys() { return *program_.spacesKeys_; }
+    KeystrokeOutput& Output() { return *program_.output_; }
 
     Settings& Setting;
     ShortFormDatabase& Database;

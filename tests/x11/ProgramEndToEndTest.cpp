@@ -37,12 +37,12 @@ struct ShortForm {
 
 // Short forms of the shipped database whose expansions are plain lower-case words.
 constexpr ShortForm ShippedShortForms[] = {
-    {"abt", "about"},   {"abv", "above"}, {"agn", "again"},   {"alw", "always"},  {"bcs", "because"},
-    {"mtg", "meeting"}, {"frm", "from"},  {"btn", "between"}, {"btr", "better"},  {"grt", "great"},
-    {"wd", "would"},    {"wrk", "work"},  {"lst", "last"},    {"shd", "should"},  {"hv", "have"},
-    {"prb", "problem"}, {"nvr", "never"}, {"nxt", "next"},    {"ppl", "people"},  {"thm", "them"},
+    {"abt", "about"},   {"abv", "above"}, {"agn", "again"},   {"alw", "always"},   {"bcs", "because"},
+    {"mtg", "meeting"}, {"frm", "from"},  {"btn", "between"}, {"btr", "better"},   {"grt", "great"},
+    {"wd", "would"},    {"wrk", "work"},  {"lst", "last"},    {"shd", "should"},   {"hv", "have"},
+    {"prb", "problem"}, {"nvr", "never"}, {"nxt", "next"},    {"ppl", "people"},   {"thm", "them"},
     {"thgh", "though"}, {"wn", "when"},   {"tdy", "today"},   {"tmw", "tomorrow"}, {"rdy", "ready"},
-    {"qk", "quick"},    {"lrg", "large"}, {"ltl", "little"},  {"mth", "month"},   {"mch", "much"},
+    {"qk", "quick"},    {"lrg", "large"}, {"ltl", "little"},  {"mth", "month"},    {"mch", "much"},
 };
 
 // Words that are no short form of the shipped database.
@@ -117,7 +117,8 @@ protected:
 
     // The program with its main window shown, then the target application with the focus.
     void StartProgramAndTarget(std::chrono::milliseconds interval = PersonsPace) {
-        program_ = std::make_unique<ProgramUnderTest>(DisplayName(), FolderPath(), Pump(), programEnvironment_);
+        program_ =
+            std::make_unique<ProgramUnderTest>(DisplayName(), FolderPath(), Pump(), programEnvironment_);
         ASSERT_TRUE(program_->WaitUntilMainWindowMapped()) << "the program's main window did not appear";
         target_ = std::make_unique<TargetApp>(QStringLiteral("Editor"), Pump());
         ASSERT_TRUE(target_->WaitUntilActive()) << "the target application did not get the focus";
@@ -222,10 +223,10 @@ TEST_F(ProgramEndToEndTest, AWordEndedInAnotherWindowIsLeftAlone) {
 // own (the way remote desktops and on-screen keyboards type).
 TEST_F(ProgramEndToEndTest, KeysFromXdotoolComeOutExpanded) {
     ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
-    const ProcessResult typed = RunProcess(
-        QStringLiteral("xdotool"),
-        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("120"), QStringLiteral("abt the mtg tmw, lrg. ")},
-        Pump(), TypingTimeoutMs);
+    const ProcessResult typed = RunProcess(QStringLiteral("xdotool"),
+                                           {QStringLiteral("type"), QStringLiteral("--delay"),
+                                            QStringLiteral("120"), QStringLiteral("abt the mtg tmw, lrg. ")},
+                                           Pump(), TypingTimeoutMs);
     ASSERT_TRUE(typed.Finished);
     ASSERT_EQ(typed.ExitCode, 0);
     ExpectTargetText(QStringLiteral("about the meeting tomorrow, large. "));
@@ -247,13 +248,13 @@ TEST_P(ParagraphTest, AParagraphTypedBrisklyComesOutExactly) {
     ExpectTargetText(paragraph.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ExpansionDisplay, ParagraphTest,
-    ::testing::Combine(::testing::Values(0, 2), ::testing::Values(BriskPace, FastestPace)),
-    [](const ::testing::TestParamInfo<ParagraphTest::ParamType>& info) {
-        return std::string(std::get<0>(info.param) == 0 ? "InPlace" : "Nowhere") + "At" +
-               std::to_string(std::get<1>(info.param).count()) + "ms";
-    });
+INSTANTIATE_TEST_SUITE_P(ExpansionDisplay, ParagraphTest,
+                         ::testing::Combine(::testing::Values(0, 2),
+                                            ::testing::Values(BriskPace, FastestPace)),
+                         [](const ::testing::TestParamInfo<ParagraphTest::ParamType>& info) {
+                             return std::string(std::get<0>(info.param) == 0 ? "InPlace" : "Nowhere") + "At" +
+                                    std::to_string(std::get<1>(info.param).count()) + "ms";
+                         });
 
 TEST_F(ProgramEndToEndTest, F9PausesAndResumesTheExpander) {
     ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
@@ -300,7 +301,8 @@ TEST_F(ProgramEndToEndTest, CtrlCInAnotherApplicationPutsTheClipIntoTheStoreAndI
     user_->TapWithControl(XK_c);
 
     ExpectClipFile("Clips::green river|#|\r\n");
-    EXPECT_EQ(QFile(ClipFilePath()).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    EXPECT_EQ(QFile(ClipFilePath()).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+              QFile::Permissions());
     // The user's copy itself is untouched, and the target kept its text.
     EXPECT_EQ(target_->State().Text.toStdString(), "green river");
 }
@@ -354,8 +356,8 @@ TEST_F(AccessibleProgramTest, TheMainWindowAndItsControlsAreFoundByTheirNames) {
     EXPECT_TRUE(tree_->WaitUntilShowing(AccessibleRole::Frame, QStringLiteral("Zadeduza")));
     EXPECT_TRUE(tree_->WaitUntilShowing(AccessibleRole::Text, QStringLiteral("Display box")));
     EXPECT_TRUE(tree_->WaitUntilShowing(AccessibleRole::PushButton, QStringLiteral("MPaste")));
-    EXPECT_TRUE(
-        tree_->WaitUntilShowing(AccessibleRole::CheckBox, QStringLiteral("Copy Ctrl + C's to  MP Clipboard")));
+    EXPECT_TRUE(tree_->WaitUntilShowing(AccessibleRole::CheckBox,
+                                        QStringLiteral("Copy Ctrl + C's to  MP Clipboard")));
     const auto menu = tree_->Find(AccessibleRole::Text, QStringLiteral("Clip menu"));
     ASSERT_TRUE(menu) << "the clip menu's box is not there";
     EXPECT_FALSE(tree_->Showing(*menu));
@@ -379,7 +381,8 @@ TEST_F(AccessibleProgramTest, AltPShowsTheClipMenuAndHidesItAgain) {
 
     user_->Tap(XK_p, XK_Alt_L);
     EXPECT_TRUE(WaitFor([&] { return tree_->Showing(*menu); }, Pump())) << "the clip menu did not come up";
-    EXPECT_TRUE(menuText().contains(QStringLiteral("\ngreen river\nold stone\n"))) << menuText().toStdString();
+    EXPECT_TRUE(menuText().contains(QStringLiteral("\ngreen river\nold stone\n")))
+        << menuText().toStdString();
     EXPECT_EQ(target_->State().Text.toStdString(), "ab");
 
     user_->Tap(XK_p, XK_Alt_L);
@@ -411,8 +414,8 @@ TEST_F(ButtonsTest, CopyKeepsTheSelectionAsAClipAndLeavesTheUsersClipboardAsItWa
     ExpectTargetText(QStringLiteral("green river"));
     ASSERT_NO_FATAL_FAILURE(SelectAllAndPress("Copy"));
     ExpectClipFile("Clips::green river|#|\r\n");
-    EXPECT_TRUE(WaitFor([&] { return Platform().GetClipboardText() == QStringLiteral("the user's own copy"); },
-                        Pump()))
+    EXPECT_TRUE(WaitFor(
+        [&] { return Platform().GetClipboardText() == QStringLiteral("the user's own copy"); }, Pump()))
         << Platform().GetClipboardText().toStdString();
     EXPECT_EQ(target_->State().Text.toStdString(), "green river");
 }
@@ -443,6 +446,40 @@ TEST_F(ProgramEndToEndTest, ASecondStartOnTheSameFolderEndsAtOnceAndTheFirstKeep
     EXPECT_EQ(second.ExitCode(), 0);
     EXPECT_TRUE(first.Running());
     EXPECT_TRUE(first.WaitUntilMainWindowMapped());
+}
+
+// Feedback while the user types, with the look-ahead on: the display box lists the longer short forms
+// of the letters typed so far, and a word typed in full although it has a short form is reported there.
+TEST_F(AccessibleProgramTest, TheDisplayBoxLooksAheadAndReportsAMissedShortForm) {
+    constexpr int LookAheadField = 2;
+    ASSERT_TRUE(SetSettingsField(LookAheadField, "1"));
+    ASSERT_NO_FATAL_FAILURE(StartAccessibleProgramAndTarget());
+    const auto box = tree_->Find(AccessibleRole::Text, QStringLiteral("Display box"));
+    ASSERT_TRUE(box) << "the display box is not there";
+    const auto shown = [&] { return tree_->Text(*box).value_or(QString()).replace(u'\r', QString()); };
+
+    user_->Type(QStringLiteral("ab"));
+    EXPECT_TRUE(WaitFor([&] { return shown().startsWith(QStringLiteral("abb\tAbbott\n")); }, Pump()))
+        << shown().toStdString();
+    user_->Type(QStringLiteral("out "));
+    ExpectTargetText(QStringLiteral("about "));
+    EXPECT_TRUE(
+        WaitFor([&] { return shown() == QStringLiteral("Missed short form:\n\nabt\tabout"); }, Pump()))
+        << shown().toStdString();
+}
+
+// Ctrl + Space types its spaces into the application the user types in, and the next letter starts a
+// sentence.
+TEST_F(ProgramEndToEndTest, CtrlSpaceTypesItsSpacesIntoTheApplication) {
+    constexpr int CtrlSpaceField = 18;
+    ASSERT_TRUE(SetSettingsField(CtrlSpaceField, "3"));
+    ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
+    user_->Type(QStringLiteral("so"));
+    ExpectTargetText(QStringLiteral("so"));
+    user_->TapWithControl(XK_space);
+    ExpectTargetText(QStringLiteral("so   "));
+    user_->Type(QStringLiteral("we "));
+    ExpectTargetText(QStringLiteral("so   We "));
 }
 
 } // namespace

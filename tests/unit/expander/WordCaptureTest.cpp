@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
         CaptureCase{"BeyondTheLevel", Setup::Level3, u"frmt ", ""},
         CaptureCase{"MarkedEntryAtAnyLevel", Setup::Level3, u"frm ", R"(type "\b\b\b\bfrom ")"},
         CaptureCase{"UsedEntryIsActivated", Setup::Activating, u"ab ab ",
-                    R"(type "\bout ", activate "ab\tabout\r\n", type "\bout ")"},
+                    R"(type "\bout ", activate "ab\tabout", type "\bout ")"},
         // The in-place preview: the rest shown after the caret, erased and typed again at the word end.
         CaptureCase{"InPlaceShownThenTyped", Setup::InPlace, u"ab ",
                     R"(show "out"<3, erase 3, type "\bout ")"},
