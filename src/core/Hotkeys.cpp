@@ -31,6 +31,7 @@ void Hotkeys::ServeSuspended() {
     CopyHotkeys(true);
     PastePlainHotkey(true);
     ClipMenuHotkey();
+    WindowCopyHotkey();
     if (Down(Vk::Escape) || Down(Vk::F2)) {
         AccentKeys();
     }
@@ -92,6 +93,14 @@ void Hotkeys::ClipMenuHotkey() {
     if (Down(Vk::Menu) && Down(Letter('P'))) {
         ToggleClipMenu();
     }
+}
+
+void Hotkeys::WindowCopyHotkey() {
+    if (!Down(Vk::F6) || !context_.MainWindowMinimised || !context_.MainWindowMinimised()) {
+        return;
+    }
+    context_.WindowCopy();
+    WaitForReleaseYielding(context_.Desktop, {Vk::F6});
 }
 
 void Hotkeys::ToggleClipMenu() {

@@ -13,8 +13,8 @@ class Platform;
 // The hotkeys, each served when its keys are down: Ctrl + C / Ctrl + X add the copy to the clips,
 // Ctrl + Shift + V pastes plain text, Alt + P shows or closes the clip menu, Esc or F2 held with a
 // letter types its accented form, F8 repeats the last pick-list entry and F11 types "<>" with the
-// caret between. The word capture serves them in the middle of its work; the suspended mode serves
-// them all on each of its passes.
+// caret between, F6 while the main window is minimised copies the window in front. The word capture serves
+// them in the middle of its work; the suspended mode serves them all on each of its passes.
 class Hotkeys {
 public:
     struct Context {
@@ -24,6 +24,9 @@ public:
         ClipMenu& ClipsMenu;
         // Brings the application the user works in back to the front.
         std::function<void()> BringTargetToFront;
+        // F6 while the main window is minimised copies the window the user works in.
+        std::function<bool()> MainWindowMinimised;
+        std::function<void()> WindowCopy;
     };
 
     explicit Hotkeys(Context context) : context_(std::move(context)) {}
@@ -37,6 +40,7 @@ public:
     void PastePlainHotkey(bool waitYielding);
     void CopyHotkeys(bool waitYielding);
     void ClipMenuHotkey();
+    void WindowCopyHotkey();
     // Shows the clip menu, or closes it, and waits until P is up (Alt + P, in either mode).
     void ToggleClipMenu();
 

@@ -17,6 +17,7 @@
 #include "core/ProgramFolderSetup.h"
 #include "core/SpacesKeysEvents.h"
 #include "core/StatisticsEvents.h"
+#include "core/ToolHandlers.h"
 #include "core/frmZarozuv.h"
 #include "expander/AccessCode.h"
 #include "expander/WordCapture.h"
@@ -25,7 +26,11 @@
 #include "platform/KeyMemory.h"
 #include "platform/VirtualKeys.h"
 #include "settings/CommandLine.h"
+#include "settings/ImageEditor.h"
 #include "settings/SettingsLine.h"
+#include "tools/SelectionSort.h"
+#include "tools/WindowCopy.h"
+#include "tools/frmArea.h"
 #include "typing/KeystrokeOutput.h"
 #include "ui/Autostart.h"
 #include "ui/TrayIcon.h"
@@ -36,6 +41,20 @@
 
 namespace {
 const QString DictionaryFileName = QStringLiteral("DAZora.txt");
+
+// A help file of the program folder; one the folder lacks (it was filled by an older version) is opened
+// where the program's files are shipped.
+QString HelpFilePath(const ProgramFolder& folder, const QString& name) {
+    return folder.Exists(name) ? folder.FilePath(name) : ProgramFolderSetup::ShippedDataPath() + u'/' + name;
+}
+
+// Shows or hides the main window; shown again, it leaves the focus with the application the user works in.
+void ShowMainWindowQuietly(QWidget& window, bool shown) {
+    const bool quiet = window.testAttribute(Qt::WA_ShowWithoutActivating);
+    window.setAttribute(Qt::WA_ShowWithoutActivating, true);
+    window.setVisible(shown);
+    window.setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+}
 } // namespace
 
 Program::Program(Platform& platform, QString folderPath, QString commandLine)
@@ -161,6 +180,7 @@ void Program::CreateWindowsAndSubsystems() {
     RegisterCalcMenuEvents(mainWindow_->Events(), {platform_, *output_, folder_});
     CreateClipSubsystem();
     programDisplay.SetClipMenu(*clipMenu_);
+    CreateTools();
     CreateHotkeysAndCommands();
 
     WordCaptureHooks hooks;
@@ -170,6 +190,7 @@ void Program::CreateWindowsAndSubsystems() {
     hooks.AccentKeys = [this] { hotkeys_->AccentKeys(); };
     hooks.RepeatPick = [this] { hotkeys_->RepeatPick(); };
     hooks.HideClipMenu = [this] { clipMenu_->HideClipMenu(); };
+    hooks.WindowCopy = [this] { windowCopy_->Run(); };
     hooks.LookUpInDictionary = [this](const QString& word) { dictionaryLookUp_->LookUpInDictionary(word); };
     hooks.CtrlSpaces = [this](int keyCode) { return spacesKeys_->CtrlSpaces(keyCode); };
     hooks.StoreShortForm = [this](StoreMode mode, const QString& expected, const QString& shortForm,
@@ -256,11 +277,14 @@ void Program::CreateClipSubsystem() {
 
 void Program::CreateHotkeysAndCommands() {
     auto bringTarget = [this] { target_.BringToFront(); };
-    hotkeys_ = std::make_unique<Hotkeys>(Hotkeys::Context{.Desktop = platform_,
-                                                          .Output = *output_,
-                                                          .ClipsCapture = *clipCapture_,
-                                                          .ClipsMenu = *clipMenu_,
-                                                          .BringTargetToFront = bringTarget});
+    hotkeys_ = std::make_unique<Hotkeys>(
+        Hotkeys::Context{.Desktop = platform_,
+                         .Output = *output_,
+                         .ClipsCapture = *clipCapture_,
+                         .ClipsMenu = *clipMenu_,
+                         .BringTargetToFront = bringTarget,
+                         .MainWindowMinimised = [this] { return mainWindow_->isMinimized(); },
+                         .WindowCopy = [this] { windowCopy_->Run(); }});
     dictionaryLookUp_ = std::make_unique<DictionaryLookUp>(
         DictionaryLookUp::Context{.Desktop = platform_, .Output = *output_, .Dictionary = Dictionary});
     calcCommands_ =
@@ -273,6 +297,30 @@ void Program::CreateHotkeysAndCommands() {
                                                              .SettingsChanged = SettingsChanged,
                                                              .DatabaseChanged = Database.DatabaseChanged,
                                                              .BringTargetToFront = bringTarget});
+}
+
+void Program::CreateTools() {
+    windowCopy_ = std::make_unique<WindowCopy>(WindowCopy::Context{
+        .Desktop = platform_,
+        .TargetWindow = [this] { return target_.TargetWindow(); },
+        .BringTargetToFront = [this] { target_.BringToFront(); },
+        .MainWindowMinimised = [this] { return mainWindow_->isMinimized(); },
+        .ShowMainWindow = [this](bool shown) { ShowMainWindowQuietly(*mainWindow_, shown); },
+        .ImageEditor =
+            [this] {
+                const ImageEditor editor = ImageEditor::Read(folder_, ImageEditor::OnPath);
+                return std::pair{editor.Program, editor.Arguments};
+            },
+        .ImageFolder = {},
+        .WindowTitle = WindowTitle});
+    selectionSort_ = std::make_unique<SelectionSort>(
+        SelectionSort::Context{platform_, *output_, [this] { target_.BringToFront(); }});
+    area_ = std::make_unique<frmArea>(
+        frmArea::Context{.Desktop = platform_,
+                         .HelpFilePath = HelpFilePath(folder_, QStringLiteral("MAHelp.html")),
+                         .BeforeHelp = {}});
+    RegisterToolHandlers({*mainWindow_, *windowCopy_, *selectionSort_, *area_,
+                          [this] { target_.AddOwnWindow(platform_.HandleOfWindow(*area_)); }});
 }
 
 void Program::CreateMainLoop() {
@@ -381,6 +429,7 @@ void Program::RestoreMainWindow() {
 void Program::Form_Unload() {
     mainWindowOpen_ = false;
     panel_->hide();
+    area_->close();
     target_.RemoveOwnWindow(platform_.HandleOfWindow(*mainWindow_));
     statistics_->ShowAtClose();
     if (!SaveClips(folder_, Clips)) {

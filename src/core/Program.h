@@ -30,6 +30,9 @@ class MainLoop;
 class MainWindowClipView;
 class Autostart;
 class TrayIcon;
+class SelectionSort;
+class WindowCopy;
+class frmArea;
 class WordCapture;
 class frmPFDisp;
 class frmPassword;
@@ -72,6 +75,7 @@ private:
     void CreateHotkeysAndCommands();
     void CreateMainLoop();
     void CreateTypingAids();
+    void CreateTools();
     void RegisterClipControls();
     void ShowWindows();
     void ReadDictionaryConfig();
@@ -133,5 +137,8 @@ private:
     std::unique_ptr<TrayIcon> tray_;
     std::unique_ptr<SpacesKeysEvents> spacesKeys_;
     std::unique_ptr<StatisticsEvents> statistics_;
+    std::unique_ptr<WindowCopy> windowCopy_;
+    std::unique_ptr<SelectionSort> selectionSort_;
+    std::unique_ptr<frmArea> area_;
     bool mainWindowOpen_ = false;
 };

@@ -5,7 +5,9 @@
 #include <algorithm>
 
 void TargetWindowTracker::AddOwnWindow(WindowHandle window) {
-    ownWindows_.push_back(window);
+    if (std::find(ownWindows_.begin(), ownWindows_.end(), window) == ownWindows_.end()) {
+        ownWindows_.push_back(window);
+    }
 }
 
 void TargetWindowTracker::RemoveOwnWindow(WindowHandle window) {

@@ -149,6 +149,14 @@ public:
     virtual ClipboardSnapshot SaveClipboard() = 0;
     // Puts back what SaveClipboard gave (an empty snapshot empties it); false when refused.
     virtual bool RestoreClipboard(const ClipboardSnapshot& snapshot) = 0;
+    // Makes an image (PNG bytes) its whole content, offered in the image formats applications paste;
+    // false when refused or when the bytes are no image.
+    virtual bool SetClipboardImage(const QByteArray& png) = 0;
+
+    // --- Screen images -------------------------------------------------------------------------
+    // The PNG image of a window as it shows on the screen now, frame left out (window 0: the whole
+    // screen); empty when the window is gone or not shown, or the desktop refused.
+    virtual QByteArray CaptureWindowImage(WindowHandle window) = 0;
 
     // --- Questions -----------------------------------------------------------------------------
     // A modal message box; the button chosen (closing the box answers Cancel, or No where there is

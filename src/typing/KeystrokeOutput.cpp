@@ -88,7 +88,7 @@ void KeystrokeOutput::PressRepeatedly(int virtualKey, int count) {
 void KeystrokeOutput::TypeCharacters(const QString& text, TextKind kind, ClipboardUse& clipboard) {
     qsizetype index = 0;
     while (index < text.size()) {
-        if (text[index] == u'{' && index + 3 < text.size()) {
+        if (text[index] == u'{' && index + 3 < text.size() && kind != TextKind::Literal) {
             if (text[index + 1] == u'\'') {
                 index = SkipComment(text, index);
                 continue;

@@ -22,6 +22,7 @@ public:
     enum class TextKind {
         WithCodes, // a brace, two characters and a brace is a macro code
         CalcSheet, // a calc sheet's own text: brace groups are typed as characters
+        Literal,   // a text of the user's: every character is typed as itself, comments too
     };
 
     // `capsLockOn` is the main loop's Caps Lock flag, which CapsLockOff turns off.
@@ -42,7 +43,8 @@ public:
     // The same, erasing before and stepping back after the text in the same run of keys: a key the
     // user types meanwhile cannot land between them.
     void TypeText(const QString& text, AfterCaret around);
-    // The same, reading the text's braces as `kind` says (comments "{'...}" are dropped either way).
+    // The same, reading the text's braces as `kind` says (comments "{'...}" are dropped but in a
+    // literal text).
     void TypeText(const QString& text, TextKind kind);
     // Pastes the clipboard's text alone with Ctrl+V (a picture or formatting beside it is not
     // pasted); afterwards the clipboard holds again everything it held. With bringTargetFirst, the

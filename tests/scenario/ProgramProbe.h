@@ -9,6 +9,7 @@ class SpacesKeysEvents;
 class TrayIcon;
 class WordCapture;
 class frmPFDisp;
+class frmArea;
 class frmZarozuv;
 
 // The program as a scenario test sees it: its life, its parts and its program-wide values, to
@@ -41,6 +42,7 @@ public:
     TrayIcon& Tray() { return *program_.tray_; }
     SpacesKeysEvents& SpacesKeys() { return *program_.spacesKeys_; }
     KeystrokeOutput& Output() { return *program_.output_; }
+    frmArea& Area() { return *program_.area_; }
 
     Settings& Setting;
     ShortFormDatabase& Database;

@@ -150,3 +150,19 @@ void SimDesktop::ForgetLogs() {
         }
     }
 }
+
+QByteArray SimDesktop::TakeImage(WindowHandle window) {
+    if (window != 0 && WindowList.Find(window) == nullptr) {
+        return {};
+    }
+    Capture capture{window, {}};
+    for (const WindowHandle shown : WindowList.OpenWindows()) {
+        const SimWindow* found = WindowList.Find(shown);
+        if (found->IsOwn() && found->Widget->isVisible()) {
+            capture.OwnWindowsShown.append(found->Title());
+        }
+    }
+    CaptureLog.push_back(capture);
+    const auto image = Images.find(window);
+    return image == Images.end() ? QByteArray() : image->second;
+}

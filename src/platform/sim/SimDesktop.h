@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <vector>
 
 // The simulated desktop, as a test controls it. It owns the whole desktop's state and the
 // Platform the program is given; its own methods act as the user (keys, clicks, focus) and read
@@ -89,6 +91,19 @@ public:
     SimPrograms& Programs() { return ProgramList; }
     SimClock& Clock() { return VirtualClock; }
 
+    // --- Screen images ----------------------------------------------------------------------------
+    // The PNG image a capture of the window gives (window 0: the whole screen); without one a capture
+    // fails.
+    void SetWindowImage(WindowHandle window, const QByteArray& png) { Images[window] = png; }
+    // A capture the program took: of which window, and the titles of its own windows shown then.
+    struct Capture {
+        WindowHandle Window = 0;
+        QStringList OwnWindowsShown;
+    };
+    const std::vector<Capture>& Captures() const { return CaptureLog; }
+    // Used by SimPlatform: the image of an open window (or the screen), logged; empty when none.
+    QByteArray TakeImage(WindowHandle window);
+
     // --- Used by SimPlatform ---------------------------------------------------------------------
     void DeliverKey(int virtualKey, bool keyUp, bool synthetic);
     void DeliverMouse(MouseAction action, bool synthetic);
@@ -105,6 +120,8 @@ private:
     SimPrograms ProgramList;
     SimClock VirtualClock;
     std::vector<SimKeyEvent> Keys;
+    std::map<WindowHandle, QByteArray> Images;
+    std::vector<Capture> CaptureLog;
     OwnWindowKeyHandler OwnWindowKeys;
     SimPlatform ProgramView{*this};
 };

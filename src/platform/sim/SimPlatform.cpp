@@ -5,12 +5,14 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QImage>
 
 #include <algorithm>
 
 namespace {
 // The virtual time one pass of event handling takes: 20000 yields make a second.
 constexpr std::int64_t EventPassMicros = 50;
+const QString ImageFormat = QStringLiteral("image/png");
 
 void HandleQtEvents() {
     if (QCoreApplication::instance()) {
@@ -154,6 +156,19 @@ bool SimPlatform::RestoreClipboard(const ClipboardSnapshot& snapshot) {
     }
     clipboard.SetContent(snapshot);
     return true;
+}
+
+bool SimPlatform::SetClipboardImage(const QByteArray& png) {
+    SimClipboard& clipboard = Desktop.Clipboard();
+    if (clipboard.Failing() || QImage::fromData(png, "PNG").isNull()) {
+        return false;
+    }
+    clipboard.SetContent(ClipboardSnapshot{{{ImageFormat, png}}});
+    return true;
+}
+
+QByteArray SimPlatform::CaptureWindowImage(WindowHandle window) {
+    return Desktop.TakeImage(window);
 }
 
 MsgAnswer SimPlatform::MsgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon, const QString& title,

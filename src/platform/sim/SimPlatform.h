@@ -43,6 +43,8 @@ public:
     QByteArray GetClipboardData(const QString& mimeType) override;
     ClipboardSnapshot SaveClipboard() override;
     bool RestoreClipboard(const ClipboardSnapshot& snapshot) override;
+    bool SetClipboardImage(const QByteArray& png) override;
+    QByteArray CaptureWindowImage(WindowHandle window) override;
 
     MsgAnswer MsgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon, const QString& title,
                      bool systemModal = false) override;

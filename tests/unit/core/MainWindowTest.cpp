@@ -55,6 +55,8 @@ public:
     QByteArray GetClipboardData(const QString&) override { return {}; }
     ClipboardSnapshot SaveClipboard() override { return {}; }
     bool RestoreClipboard(const ClipboardSnapshot&) override { return false; }
+    bool SetClipboardImage(const QByteArray&) override { return false; }
+    QByteArray CaptureWindowImage(WindowHandle) override { return {}; }
     MsgAnswer MsgBox(const QString&, MsgButtons, MsgIcon, const QString&, bool) override {
         return MsgAnswer::Ok;
     }

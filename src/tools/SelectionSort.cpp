@@ -1,0 +1,33 @@
+#include "tools/SelectionSort.h"
+
+#include "platform/Platform.h"
+#include "platform/Waits.h"
+#include "tools/ParagraphSort.h"
+#include "typing/KeystrokeOutput.h"
+
+QString SelectionSort::CopyTargetSelection() {
+    Platform& desktop = c_.Desktop;
+    desktop.ClearClipboard();
+    WaitSeconds(desktop, 0.01);
+    c_.BringTargetToFront();
+    WaitSeconds(desktop, 0.02);
+    c_.Output.TypeText(QStringLiteral("{^c}"));
+    WaitSeconds(desktop, 0.05);
+    const QString text = desktop.GetClipboardText();
+    WaitSeconds(desktop, 0.01);
+    return text;
+}
+
+void SelectionSort::SortSelection(bool ascending) {
+    const QString copied = CopyTargetSelection();
+    if (copied.isEmpty()) {
+        return;
+    }
+    const QString lineBreak = LineBreakOf(copied);
+    QString sorted = SortParagraphs(copied, lineBreak, ascending);
+    // A carriage return types Enter; the line feed after it is not typed.
+    if (lineBreak == QStringLiteral("\n")) {
+        sorted.replace(u'\n', QStringLiteral("\r\n"));
+    }
+    c_.Output.TypeText(sorted, KeystrokeOutput::TextKind::Literal);
+}
