@@ -87,6 +87,16 @@ TEST_P(BadInput, StartsOrSaysWhyAndKeepsTheFile) {
     }
 
     ASSERT_EQ(harness.Start(), c.Starts);
+    // Starting leaves the file as it was, or sets it aside unchanged. (What the user then does may
+    // change the database, and closing saves it.)
+    if (c.GrowTo > 0) {
+        EXPECT_EQ(QFileInfo(path).size(), c.GrowTo);
+    } else if (QFileInfo::exists(path + QStringLiteral(".bad"))) {
+        EXPECT_TRUE(harness.ReadFile(c.File + QStringLiteral(".bad")) == bytes)
+            << "the file set aside was changed";
+    } else {
+        EXPECT_TRUE(harness.ReadFile(c.File) == bytes) << "the file was changed";
+    }
     const auto& log = harness.Desktop.Questions().Log();
     if (c.Message[0] != '\0') {
         ASSERT_EQ(log.size(), 1u);
@@ -99,14 +109,14 @@ TEST_P(BadInput, StartsOrSaysWhyAndKeepsTheFile) {
             c.Check(harness);
         }
         harness.CloseMainWindow();
-    }
-    if (c.GrowTo > 0) {
+        // Whatever closing wrote, the next start takes it without a word.
+        const std::size_t asked = log.size();
+        ASSERT_TRUE(harness.Start());
+        EXPECT_EQ(harness.Desktop.Questions().Log().size(), asked);
+    } else if (c.GrowTo > 0) {
         EXPECT_EQ(QFileInfo(path).size(), c.GrowTo);
-    } else if (QFileInfo::exists(path + QStringLiteral(".bad"))) {
-        EXPECT_TRUE(harness.ReadFile(c.File + QStringLiteral(".bad")) == bytes)
-            << "the file set aside was changed";
     } else {
-        EXPECT_TRUE(harness.ReadFile(c.File) == bytes) << "the file was changed";
+        EXPECT_TRUE(harness.ReadFile(c.File) == bytes) << "the refused file was changed";
     }
 }
 
@@ -138,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"SettingsFieldsOutOfRange", DatabaseName,
                      [] {
                          return FixtureDatabase(
-                             "-99999 99999999 x 1e400 -1 -32769 99999 -5 -1 9 999 -9 77 77 7 7 "
-                             "90 7 7 7 -1 abc 1 99 Owner -- 00 ZadeduzaLinuxEnd1",
+                             "-99999 99999999 x 1e400 -1 -32769 99999 -5 -1 9 999 -9 77 77 7 "
+                             "90 7 7 7 7 -1 abc 1 99 Owner -- 00 ZadeduzaLinuxEnd1",
                              {{"ab", "about", ""}});
                      },
                      true, "", ExpandsAbout},
@@ -174,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
                      [] { return QByteArray("/usr/bin/no-such-dictionary\r\nArtha\r\n{^v}\r\n"); }, true, "",
                      NoDictionary},
         BadInputCase{"DictionaryThatCannotRun", DictionaryName,
-                     [] { return QByteArray("/etc/hostname\r\nArtha\r\n{^v}\r\n"); }, true, "",
+                     // A regular file that no one may run.
+                     [] { return QByteArray("/proc/self/status\r\nArtha\r\n{^v}\r\n"); }, true, "",
                      NoDictionary}),
     [](const ::testing::TestParamInfo<BadInputCase>& info) { return std::string(info.param.Name); });
 

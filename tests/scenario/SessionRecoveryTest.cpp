@@ -17,7 +17,9 @@ const QString DatabaseName = QStringLiteral("DOrArure.dta");
 class SessionRecoveryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        harness.WriteFile(DatabaseName, FixtureDatabase(FixtureSettingsLine(), {{"ab", "about", ""}}));
+        // Vocabulary level 9 (field 16), so that every short form expands.
+        harness.WriteFile(DatabaseName, FixtureDatabase(FixtureSettingsLine({{16, "90"}}),
+                                                        {{"ab", "about", ""}, {"af", "after", ""}}));
         original = harness.ReadFile(DatabaseName);
         ASSERT_TRUE(harness.Start());
     }
@@ -54,14 +56,13 @@ TEST_F(SessionRecoveryTest, EveryChangeIsWrittenAtOnceToAPrivateFile) {
     const QByteArray kept = harness.ReadFile(SessionRecovery::FileName);
     EXPECT_TRUE(kept.contains("\r\nqv\tqv\xA1\xA1quiz")) << kept.toStdString();
     EXPECT_FALSE(kept.contains("\r\nab\t"));
-    EXPECT_EQ(QFileInfo(RecoveryPath()).permissions() & 0x0FFF,
-              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                  QFileDevice::WriteUser);
+    EXPECT_EQ(QFileInfo(RecoveryPath()).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                           QFileDevice::ReadUser | QFileDevice::WriteUser);
     EXPECT_EQ(harness.ReadFile(DatabaseName), original) << "the database itself waits for the close";
 
     harness.App->StoreShortForm(StoreMode::N, {}, QStringLiteral(" zq "), QStringLiteral("zquiz"));
     harness.RunPasses(1);
-    EXPECT_TRUE(harness.ReadFile(SessionRecovery::FileName).contains("\r\nzq\tzq\xA1\xA1zquiz"));
+    EXPECT_TRUE(harness.ReadFile(SessionRecovery::FileName).contains("\r\nzq\tzquiz"));
 }
 
 TEST_F(SessionRecoveryTest, AfterACrashTheNextStartSaysWhatChangedAndRestoresIt) {
