@@ -20,13 +20,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Any moment from year 1 to year 9999.
     const qint64 span = 315'537'897'600LL;
     const QDateTime moment =
-        QDateTime::fromSecsSinceEpoch(-62'135'596'800LL + (seconds % span + span) % span, QTimeZone::UTC);
+        QDateTime::fromSecsSinceEpoch(-62'135'596'800LL + (seconds % span + span) % span, Qt::UTC);
     const QString pattern =
         QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     FormatDateTimePattern(moment, pattern);
     FormatCalcDate(moment, pattern);
     DateLayoutOf(pattern);
     EvaluateMarkCode(pattern, MarkMode::Typing, moment);
-    ReplaceMarks(pattern, QStringLiteral("`"), QStringLiteral("\r\n"), MarkMode::Display, moment);
+    for (const bool lowerCase : {false, true}) {
+        ReplaceMarks(pattern, QStringLiteral("`"), QStringLiteral("\r\n"), MarkMode::Display, lowerCase,
+                     moment);
+    }
     return 0;
 }

@@ -125,8 +125,9 @@ DatabaseFileOutcome LoadDatabaseText(const QString& fileText, ShortFormDatabase&
         const qsizetype end = index + 1 < LetterCount ? starts[index + 1] : text.size();
         database.LetterGroups[index] = text.mid(starts[index], end - starts[index]);
     }
+    // The file's last line end, and any empty lines an editor left after it, end no entry.
     QString& lastGroup = database.LetterGroups[LetterCount - 1];
-    if (lastGroup.endsWith(EntryBreak)) {
+    while (lastGroup.endsWith(EntryBreak)) {
         lastGroup.chop(2);
     }
     database.SettingsLine = text.left(settingsEnd);

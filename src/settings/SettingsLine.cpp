@@ -259,6 +259,12 @@ Settings ReadSettings(const QString& line, const CommandLine& commandLine, const
     }
     ReadTrailer(line, settings);
     ApplyCommandLinePosition(commandLine, screen, settings);
+    // A window placed by the command line is kept as usable as a remembered one: big enough to see
+    // and on the screen.
+    if (settings.PositionFromCommandLine && ScreenKnown(screen)) {
+        KeepSizeUsable(settings);
+        KeepMainWindowOnScreen(settings, screen);
+    }
     return settings;
 }
 

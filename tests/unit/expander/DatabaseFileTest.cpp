@@ -91,6 +91,23 @@ TEST(LoadDatabaseText, ReadsLineFeedLineEndsAsCrLf) {
     }
 }
 
+// Empty lines after the last entry (an editor's, or a hand's) end no entry: the database loads as
+// without them, and what is saved from it loads the same again.
+TEST(LoadDatabaseText, EmptyLinesAtTheEndAreNoEntries) {
+    const QString crLf = DatabaseText(EveryLetter({"ab\tabout"}), "1 2 ZadeduzaLinuxEnd1");
+    ShortFormDatabase expected;
+    ASSERT_TRUE(LoadDatabaseText(crLf, expected).Ok);
+    for (const QString& ending :
+         {QStringLiteral("\r\n"), QStringLiteral("\r\n\r\n\r\n"), QStringLiteral("\n\n")}) {
+        ShortFormDatabase database;
+        ASSERT_TRUE(LoadDatabaseText(crLf + ending, database).Ok);
+        EXPECT_EQ(database.LetterGroups, expected.LetterGroups);
+        ShortFormDatabase again;
+        ASSERT_TRUE(LoadDatabaseText(ComposeDatabaseText(database.SettingsLine, database), again).Ok);
+        EXPECT_EQ(again.LetterGroups, database.LetterGroups);
+    }
+}
+
 // Files as bytes: loading and composing again without a change gives the same bytes.
 TEST(LoadDatabaseText, LoadAndComposeGiveTheSameBytes) {
     const QString settings = "0 0 0 16748688 440 -1 6930 4065 11073791 1 0 0 0 0 0 0 0 0 0 0 3986939  1 0 "

@@ -302,6 +302,12 @@ TEST(CommandLine, ThreeNumericFieldsFixThePosition) {
     EXPECT_EQ(s.MainHeight, 3000);
     EXPECT_EQ(s.MainWidth, 4065);
 
+    // A window too small to see, or off the screen, is made usable as a remembered one is.
+    const Settings tiny = Read(LineWithFields({}), "100 200 5 30");
+    EXPECT_EQ(tiny.MainHeight, Settings().MainHeight);
+    EXPECT_EQ(tiny.MainWidth, Settings().MainWidth);
+    EXPECT_EQ(Read(LineWithFields({}), "100 32000 3000 5000").MainLeft, WideScreen.Width - 5000);
+
     const Settings notFixed = Read(LineWithFields({{5, "900"}, {6, "800"}}), "100 x 3000 5000");
     EXPECT_FALSE(notFixed.PositionFromCommandLine);
     EXPECT_EQ(notFixed.MainTop, 900);
