@@ -1,0 +1,225 @@
+// The pick lists, the symbols list and the macro recorder on the simulated desktop: entries made
+// from the clipboard, a clip or a recording, typed into the editor by a click or F8.
+#include "DatabaseFixture.h"
+#include "ProgramHarness.h"
+
+#include "clips/ClipMenu.h"
+#include "core/frmZarozuv.h"
+#include "expander/AccessCode.h"
+#include "expander/frmPassword.h"
+#include "picklists/PickLists.h"
+#include "picklists/frmPick.h"
+#include "platform/VirtualKeys.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int KeyOf(char letter) {
+    return Vk::A + (letter - 'a');
+}
+
+// Field 23: the expander on or off; field 20 bit 0: start in pick list mode; field 16: every short form (10 x
+// the level).
+QByteArray Line(bool expanderOn = true, bool startInPickListMode = false) {
+    return FixtureSettingsLine(
+        {{23, expanderOn ? "1" : "0"}, {20, startInPickListMode ? "1" : "0"}, {16, "90"}});
+}
+
+// The user's left button on a widget of the program: pressed, or let go.
+void SendButton(QWidget* widget, QPoint at, bool press) {
+    QMouseEvent event(press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, at,
+                      widget->mapToGlobal(at), Qt::LeftButton, press ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void SendClick(QWidget* widget, QPoint at) {
+    SendButton(widget, at, true);
+    SendButton(widget, at, false);
+}
+
+const std::vector<FixtureEntry> Symbols = {
+    {QStringLiteral("xxs"), QStringLiteral("§"), {}},
+    {QStringLiteral("xxtm"), QStringLiteral("™"), {}},
+    {QStringLiteral("xxlong"), QStringLiteral("a longer symbol text"), {}},
+};
+
+class PickListTest : public ::testing::Test {
+protected:
+    bool Start(const QByteArray& settingsLine = Line(), const std::vector<FixtureEntry>& entries = Symbols) {
+        harness.WriteFile("DOrArure.dta", FixtureDatabase(settingsLine, entries));
+        return harness.Start();
+    }
+
+    PickLists& Picks() { return harness.App->Picks(); }
+    frmPick& Window() { return Picks().Window(); }
+    SimApplication& Editor() { return harness.Desktop.Application(harness.Editor); }
+    void Menu(MainWindowEvent event) {
+        harness.App->MainWindow().Events().Raise(event);
+        harness.RunPasses(3);
+    }
+    void Press(QAbstractButton* button) {
+        button->click();
+        harness.RunPasses(3);
+    }
+    // The user clicks the line of the entries (its middle, `x` pixels from the left), or below them.
+    void ClickLine(int row, int x = 20) {
+        QListWidget* list = Window().txtExp;
+        ASSERT_LT(row, list->count());
+        const QRect line = list->visualItemRect(list->item(row));
+        SendClick(list->viewport(), QPoint(x, line.center().y()));
+        harness.RunPasses(3);
+    }
+    void ClickBelowTheLines() {
+        QListWidget* list = Window().txtExp;
+        const QRect last = list->visualItemRect(list->item(list->count() - 1));
+        SendClick(list->viewport(), QPoint(20, last.bottom() + 3));
+        harness.RunPasses(3);
+    }
+    void ClickEditColumn(int row) {
+        QListWidget* entries = Window().txtExp;
+        const QRect line = entries->visualItemRect(entries->item(row));
+        SendClick(Window().txtShFm->viewport(), QPoint(5, line.center().y()));
+        harness.RunPasses(3);
+    }
+    std::vector<QString> Shown() { return Window().Lines(); }
+    QString GroupZ() { return harness.App->Database.Group(u'z'); }
+
+    ProgramHarness harness;
+};
+
+TEST_F(PickListTest, TwoLinesOnTheClipboardBecomeAnEntryThatAClickTypesAndF8Repeats) {
+    ASSERT_TRUE(Start());
+    Menu(MainWindowEvent::mnuPick_Click);
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_EQ(Shown(), std::vector<QString>{QStringLiteral("<Empty List>")});
+    Press(Window().optList[1]);
+    harness.Desktop.Clipboard().SetText(QStringLiteral("Hello\r\nWorld"));
+    Press(Window().cmdPasteToPickSm);
+
+    EXPECT_TRUE(GroupZ().endsWith(QStringLiteral("\r\nzzaaa\tzzaaa¡¡¡¡¡2|Hello`World°")));
+    EXPECT_TRUE(harness.ReadFile("DOrArure.dta")
+                    .contains("\r\nzzaaa\tzzaaa\xA1\xA1\xA1\xA1\xA1"
+                              "2|Hello`World\xB0"))
+        << "the database is written at once";
+    EXPECT_EQ(Shown(), std::vector<QString>{QStringLiteral("Hello`World")});
+
+    Editor().SetText({});
+    ClickLine(0);
+    EXPECT_EQ(Editor().Text(), QStringLiteral("Hello\nWorld"));
+    harness.Tap(Vk::F8);
+    EXPECT_EQ(Editor().Text(), QStringLiteral("Hello\nWorldHello\nWorld"));
+}
+
+TEST_F(PickListTest, AClickOnTheEmptyListOrBelowTheLastLineTypesNothing) {
+    ASSERT_TRUE(Start());
+    Menu(MainWindowEvent::mnuPick_Click);
+    harness.Desktop.Clipboard().SetText(QStringLiteral("typed once"));
+    Press(Window().cmdPasteToPickSm);
+    Editor().SetText({});
+    ClickLine(0);
+    ASSERT_EQ(Editor().Text(), QStringLiteral("typed once"));
+
+    ClickBelowTheLines();
+    Press(Window().optList[2]); // list 3 is empty
+    ASSERT_EQ(Shown(), std::vector<QString>{QStringLiteral("<Empty List>")});
+    ClickLine(0);
+    EXPECT_EQ(Editor().Text(), QStringLiteral("typed once"));
+}
+
+TEST_F(PickListTest, TheEColumnHandsTheEntrysShortFormToTheEditor) {
+    ASSERT_TRUE(Start());
+    std::vector<QString> edited;
+    // The editor's hook, as the program puts it at start-up.
+    Picks().EditEntry = [&edited](const QString& shortForm) { edited.push_back(shortForm); };
+    Menu(MainWindowEvent::mnuPick_Click);
+    Picks().PasteToPickList(QStringLiteral("first"));
+    Picks().PasteToPickList(QStringLiteral("second"));
+    ClickEditColumn(1);
+    EXPECT_EQ(edited, std::vector<QString>{QStringLiteral("zzaab")});
+}
+
+TEST_F(PickListTest, TheCaseOfATextIsKeptAndLowerCaseAppliesWhenTyping) {
+    ASSERT_TRUE(Start());
+    harness.App->Setting.AllLowerCase = true;
+    Menu(MainWindowEvent::mnuPick_Click);
+    Picks().PasteToPickList(QStringLiteral("Hello World{N1}"));
+    EXPECT_TRUE(GroupZ().endsWith(QStringLiteral("1|Hello World{N1}°")));
+    Editor().SetText({});
+    ClickLine(0);
+    EXPECT_EQ(Editor().Text(), QStringLiteral("hello world\n"));
+}
+
+TEST_F(PickListTest, SpecialCharactersComeBackExactlyAfterARestart) {
+    const QString text = QStringLiteral("¡Hola! `quoted` a///b\tc ¤ 50°");
+    ASSERT_TRUE(Start());
+    Picks().PasteToPickList(text);
+    harness.CloseMainWindow();
+    ASSERT_TRUE(harness.Start());
+    Menu(MainWindowEvent::mnuPick_Click);
+    ASSERT_EQ(Picks().Lines.size(), 1u);
+    EXPECT_EQ(Picks().Lines[0].Run, text);
+}
+
+TEST_F(PickListTest, ListFiveAsksForTheAccessCode) {
+    ASSERT_TRUE(Start());
+    harness.App->Setting.AccessNumber = 42;
+    Menu(MainWindowEvent::mnuPick_Click);
+    Picks().PasteToPickList(QStringLiteral("in list one"));
+    SimDesktop& desktop = harness.Desktop;
+    auto typeIntoPrompt = [this, &desktop](const QString& code) {
+        for (int i = 0; i < code.size(); ++i) {
+            desktop.Clock().After(50 + 50 * i,
+                                  [this, c = code[i]] { harness.App->Password().txtPW->insert(QString(c)); });
+        }
+    };
+
+    typeIntoPrompt(QStringLiteral("9999"));
+    Press(Window().optList[4]);
+    EXPECT_EQ(Picks().CurrentPickList, u'1');
+    EXPECT_TRUE(Window().optList[0]->isChecked());
+    EXPECT_EQ(Shown(), std::vector<QString>{QStringLiteral("in list one")});
+
+    typeIntoPrompt(AccessCode::CodeOf(42));
+    Press(Window().optList[4]);
+    EXPECT_EQ(Picks().CurrentPickList, u'5');
+    EXPECT_EQ(Shown(), std::vector<QString>{QStringLiteral("<Empty List>")});
+
+    // The Pick menu, closing and opening the list, comes back to list 1.
+    Menu(MainWindowEvent::mnuPick_Click);
+    Menu(MainWindowEvent::mnuPick_Click);
+    EXPECT_EQ(Picks().CurrentPickList, u'1');
+
+    harness.App->PickList5Password() = false;
+    Press(Window().optList[4]);
+    EXPECT_EQ(Picks().CurrentPickList, u'5');
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PickListTest, StartingInPickListModeShowsTheListInsteadOfTheMainWindowAndClosingItEnds) {
+    ASSERT_TRUE(Start(Line(true, true), {{QStringLiteral("ab"), QStringLiteral("about"), {}}}));
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_FALSE(harness.App->MainWindow().isVisible());
+    EXPECT_EQ(Window().windowTitle(), QStringLiteral("Pick List ->"));
+    EXPECT_EQ(harness.Desktop.Foreground(), harness.Editor);
+    harness.Type(QStringLiteral("ab "));
+    EXPECT_EQ(Editor().Text(), QStringLiteral("about "));
+
+    harness.App->Clips.Add(QStringLiteral("a clip"));
+    Window().close();
+    harness.RunPasses();
+    EXPECT_FALSE(harness.App->AnyWindowOpen());
+    EXPECT_TRUE(harness.ReadFile("VEVadar.dta").contains("a clip"));
+}
+
+} // namespace
