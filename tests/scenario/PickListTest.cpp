@@ -223,3 +223,100 @@ TEST_F(PickListTest, StartingInPickListModeShowsTheListInsteadOfTheMainWindowAnd
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PickListTest, TheSymbolsListTypesItsSymbolsAndSwitchesBackToThePickList) {
+    ASSERT_TRUE(Start());
+    Menu(MainWindowEvent::mnuSymbols_Click);
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_EQ(Window().windowTitle(), QStringLiteral("Symbol List ->"));
+    EXPECT_EQ(Shown(), (std::vector<QString>{QStringLiteral("a longer symbol text"), QStringLiteral("§\t\t§"),
+                                             QStringLiteral("™\t\t™")}));
+    EXPECT_FALSE(Window().cmdMacroRec->isEnabled());
+    EXPECT_FALSE(Window().Command1->isEnabled());
+    Editor().SetText({});
+    ClickLine(1);
+    EXPECT_EQ(Editor().Text(), QStringLiteral("§"));
+    EXPECT_EQ(harness.Desktop.Clipboard().Text(), QString()) << "the clipboard is given back";
+
+    // The editor saved a new symbol: the symbols list shown is rebuilt, not the pick list.
+    harness.App->StoreShortForm(StoreMode::N, {}, QStringLiteral("xxa"), QStringLiteral("α"));
+    Picks().RefreshShownList();
+    EXPECT_EQ(Shown().size(), 4u);
+    EXPECT_EQ(Shown()[0], QStringLiteral("α\t\tα"));
+
+    const int rightEdge = Window().frameGeometry().right();
+    Press(Window().cmdSwitch);
+    EXPECT_EQ(Window().windowTitle(), QStringLiteral("Pick List ->"));
+    EXPECT_EQ(Shown(), std::vector<QString>{QStringLiteral("<Empty List>")});
+    EXPECT_TRUE(Window().cmdMacroRec->isEnabled());
+    // The right edge stays (to a pixel or two of the window frame's rounding).
+    EXPECT_NEAR(Window().frameGeometry().right(), rightEdge, 3);
+    Press(Window().cmdSwitch);
+    EXPECT_EQ(Shown().size(), 4u);
+}
+
+TEST_F(PickListTest, TheAccentButtonsTypeTheSpanishCharacters) {
+    ASSERT_TRUE(Start());
+    Menu(MainWindowEvent::mnuPick_Click);
+    Editor().SetText({});
+    for (QPushButton* button : Window().cmdChar) {
+        Press(button);
+    }
+    EXPECT_EQ(Editor().Text(), QStringLiteral("áéíóúñ¡¿"));
+}
+
+TEST_F(PickListTest, ACtrlClickOnAClipMakesItAnEntryOfTheCurrentList) {
+    ASSERT_TRUE(Start());
+    Menu(MainWindowEvent::mnuPick_Click);
+    Press(Window().optList[3]);
+    harness.App->Clips.Add(QStringLiteral("from the clips"));
+    harness.App->ClipsMenu().ShowClipMenu();
+    harness.Desktop.Press(Vk::Control);
+    harness.App->ClipsMenu().ClipMenuClick(1);
+    harness.Desktop.Release(Vk::Control);
+    harness.RunPasses();
+    EXPECT_EQ(Shown(), std::vector<QString>{QStringLiteral("from the clips")});
+    EXPECT_TRUE(GroupZ().endsWith(QStringLiteral("4|from the clips°")));
+}
+
+TEST_F(PickListTest, AFullListRefusesTheFortyFirstEntry) {
+    ASSERT_TRUE(Start());
+    Menu(MainWindowEvent::mnuPick_Click);
+    for (int i = 1; i <= PickLists::PickListCapacity; ++i) {
+        Picks().PasteToPickList(QStringLiteral("entry %1").arg(i));
+    }
+    EXPECT_EQ(Picks().PickCount, 40);
+    EXPECT_TRUE(harness.Desktop.Questions().Log().empty());
+    Picks().PasteToPickList(QStringLiteral("one too many"));
+    EXPECT_EQ(Picks().PickCount, 40);
+    ASSERT_EQ(harness.Desktop.Questions().Log().size(), 1u);
+    EXPECT_EQ(harness.Desktop.Questions().Log()[0].Title, QStringLiteral("Zadeduza Information"));
+    EXPECT_TRUE(harness.Desktop.Questions().Log()[0].Prompt.startsWith(
+        QStringLiteral("Only 40 clips or macros can be on each Pick List.")));
+    EXPECT_FALSE(GroupZ().contains(QStringLiteral("one too many")));
+    // The recorder refuses to start on a full list, with the same message.
+    Press(Window().cmdMacroRec);
+    EXPECT_FALSE(Picks().Recording());
+    EXPECT_EQ(harness.Desktop.Questions().Log().size(), 2u);
+}
+
+TEST_F(PickListTest, TheCaptionFollowsTheExpander) {
+    ASSERT_TRUE(Start());
+    Menu(MainWindowEvent::mnuPick_Click);
+    EXPECT_EQ(Window().windowTitle(), QStringLiteral("Pick List ->"));
+    SimDesktop& desktop = harness.Desktop;
+    // F9 pauses the expander; the suspended mode runs until F9 resumes it.
+    QString paused;
+    desktop.Clock().After(50, [&desktop] { desktop.Press(Vk::F9); });
+    desktop.Clock().After(100, [&desktop] { desktop.Release(Vk::F9); });
+    desktop.Clock().After(200, [this, &paused] { paused = Window().windowTitle(); });
+    desktop.Clock().After(300, [&desktop] { desktop.Press(Vk::F9); });
+    desktop.Clock().After(360, [&desktop] { desktop.Release(Vk::F9); });
+    harness.RunPasses(20);
+    EXPECT_EQ(paused, QStringLiteral("Pick List"));
+    EXPECT_EQ(Window().windowTitle(), QStringLiteral("Pick List ->"));
+}
+
+} // namespace
