@@ -320,3 +320,92 @@ TEST_F(PickListTest, TheCaptionFollowsTheExpander) {
 }
 
 } // namespace
+
+namespace {
+
+// The user's script on the clock: keys held 40 ms, clicks with the button down 50 ms.
+struct UserScript {
+    SimDesktop& Desktop;
+
+    void Key(int at, int key) {
+        Desktop.Clock().After(at, [this, key] { Desktop.Press(key); });
+        Desktop.Clock().After(at + 40, [this, key] { Desktop.Release(key); });
+    }
+    void Click(int at, QPoint where) {
+        Desktop.Clock().After(at, [this, where] {
+            Desktop.MovePointer(where);
+            Desktop.MouseButton(MouseAction::LeftDown);
+        });
+        Desktop.Clock().After(at + 50, [this] { Desktop.MouseButton(MouseAction::LeftUp); });
+    }
+    // A click on one of the program's buttons: the desktop's button and the button's own events.
+    void ClickButton(int at, QPushButton* button) {
+        Desktop.Clock().After(at, [this, button] {
+            Desktop.MovePointer({5, 5});
+            Desktop.MouseButton(MouseAction::LeftDown);
+            SendButton(button, button->rect().center(), true);
+        });
+        Desktop.Clock().After(at + 70, [this, button] {
+            Desktop.MouseButton(MouseAction::LeftUp);
+            SendButton(button, button->rect().center(), false);
+        });
+    }
+};
+
+std::vector<QPoint> SyntheticClicks(const SimDesktop& desktop) {
+    std::vector<QPoint> clicks;
+    for (const SimMouseEvent& event : desktop.MouseLog()) {
+        if (event.Synthetic && event.Action == MouseAction::LeftDown) {
+            clicks.push_back(event.Position);
+        }
+    }
+    return clicks;
+}
+
+TEST_F(PickListTest, ARecordingStoppedWithMIsNamedStoredAndPlaysBackTheSameKeysAndClicks) {
+    ASSERT_TRUE(Start());
+    Menu(MainWindowEvent::mnuPick_Click);
+    harness.Desktop.Questions().AnswerInputBox(QStringLiteral("Test"));
+    UserScript user{harness.Desktop};
+    user.ClickButton(100, Window().cmdMacroRec);
+    user.Key(300, KeyOf('h'));
+    user.Key(400, KeyOf('i'));
+    user.Click(600, {300, 200});
+    user.Click(1000, {400, 300}); // a double click
+    user.Click(1150, {400, 300});
+    user.Key(1600, KeyOf('x'));
+    user.Key(1700, Vk::Back);
+    user.Key(1800, Vk::Back);
+    user.Key(1900, Vk::Return);
+    user.ClickButton(2500, Window().cmdMacroRec);
+    bool recordingSeen = false;
+    harness.Desktop.Clock().After(1000, [&] { recordingSeen = Window().windowTitle() == "Recording Macro"; });
+    harness.RunPasses(10);
+    ASSERT_EQ(harness.Desktop.Clock().PendingActions(), 0u);
+
+    EXPECT_TRUE(recordingSeen);
+    EXPECT_FALSE(Picks().Recording());
+    EXPECT_TRUE(harness.App->ExpanderRunning) << "the expander runs again";
+    EXPECT_EQ(Window().windowTitle(), QStringLiteral("Pick List ->"));
+    const QString recorded = QStringLiteral("{'Test}{g1}hi{X2}{x3}{a4}{Y1}{y9}{z5}{Ml}{W1}"
+                                            "{X3}{x1}{a2}{Y2}{y9}{z2}{Ml}{Ml}{W1}x{B2}{N1}");
+    ASSERT_EQ(harness.Desktop.Questions().Log().size(), 1u);
+    EXPECT_EQ(harness.Desktop.Questions().Log()[0].Prompt,
+              QStringLiteral("Name for the Macro: ") + recorded.mid(11) + u'?');
+    EXPECT_TRUE(GroupZ().endsWith(QStringLiteral("1|") + recorded + QStringLiteral("°")));
+    const QString typed = Editor().Text();
+    EXPECT_EQ(typed, QStringLiteral("h\n"));
+
+    Editor().SetText({});
+    harness.Desktop.ForgetLogs();
+    ClickLine(0);
+    EXPECT_EQ(Editor().Text(), typed);
+    const std::vector<QPoint> clicks = SyntheticClicks(harness.Desktop);
+    ASSERT_EQ(clicks.size(), 3u);
+    const QPoint expected[] = {{300, 200}, {400, 300}, {400, 300}};
+    for (size_t i = 0; i < clicks.size(); ++i) {
+        EXPECT_LE((clicks[i] - expected[i]).manhattanLength(), 3) << i;
+    }
+}
+
+} // namespace
