@@ -169,6 +169,9 @@ void PickLists::cmdUpMode_Click() {
     if (c_.ShowMainWindow) {
         c_.ShowMainWindow();
     }
+    if (ShowIntroduction) {
+        ShowIntroduction();
+    }
 }
 
 void PickLists::HidePickList() {

@@ -83,6 +83,7 @@ void PickLists::RefreshPickList(bool place, bool countOnly) {
     Lines = std::move(lines);
     if (place) {
         PlaceBesideMainWindow(ListCaption());
+        window_->cmdMacroRec->setEnabled(true);
     }
     ShowLinesInWindow(RowTwips, WindowExtraTwips, BoxExtraTwips);
     CapsLockOff();

@@ -36,7 +36,7 @@ public:
         QWidget& MainWindow;
         // A line was typed by a click: the typing statistics count it.
         std::function<void(int typed, int saved)> CountTyping;
-        // ">": shows the main window in its normal state with the introduction in its display box.
+        // ">": shows the main window in its normal state.
         std::function<void()> ShowMainWindow;
         // Closing the list window in pick list mode closes the main window, which ends the program.
         std::function<void()> CloseMainWindow;
@@ -94,6 +94,8 @@ public:
     std::function<void(const QString& shortForm)> EditEntry;
     // "?": the help on the pick list and macros.
     std::function<void()> ShowHelp;
+    // ">": the main window, shown again, has its display box emptied and the introduction put in it.
+    std::function<void()> ShowIntroduction;
 
     QChar CurrentPickList = u'1';
     std::vector<PickLine> Lines;

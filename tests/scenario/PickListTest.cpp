@@ -409,3 +409,31 @@ TEST_F(PickListTest, ARecordingStoppedWithMIsNamedStoredAndPlaysBackTheSameKeysA
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PickListTest, PickListModeAndBackToTheMainWindow) {
+    ASSERT_TRUE(Start());
+    bool introduced = false;
+    Picks().ShowIntroduction = [&introduced] { introduced = true; };
+    Menu(MainWindowEvent::mnuMode_Click); // "<<"
+    EXPECT_TRUE(Picks().PickListMode);
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_FALSE(harness.App->MainWindow().isVisible());
+
+    Press(Window().cmdUpMode); // ">"
+    EXPECT_FALSE(Picks().PickListMode);
+    EXPECT_FALSE(Window().isVisible());
+    EXPECT_TRUE(harness.App->MainWindow().isVisible());
+    EXPECT_FALSE(harness.App->MainWindow().isMinimized());
+    EXPECT_TRUE(introduced);
+
+    // Switching the expander off in the Hold menu hides the list window.
+    Menu(MainWindowEvent::mnuPick_Click);
+    ASSERT_TRUE(Window().isVisible());
+    harness.App->MainWindow().Events().Raise(MainWindowEvent::mnuExpandOffOn_Click);
+    EXPECT_FALSE(Window().isVisible());
+    EXPECT_TRUE(harness.App->AnyWindowOpen());
+}
+
+} // namespace
