@@ -6,7 +6,6 @@
 #include "expander/PickListEntries.h"
 #include "picklists/PickLists.h"
 #include "picklists/frmPick.h"
-#include "platform/KeyMemory.h"
 #include "platform/Platform.h"
 #include "settings/Settings.h"
 
@@ -28,14 +27,12 @@ bool AddEntry(const PickListWiring& w, QChar list, const QString& text) {
                          MsgIcon::Information, w.WindowTitle);
         return false;
     }
-    const StoreOutcome outcome = w.StoreEntry(key, PickListEntries::StoredExpansion(list, text));
-    KeyMemory::ClearKeyMemory(w.Desktop);
-    if (!outcome.Message.isEmpty()) {
-        w.Desktop.MsgBox(outcome.Message, MsgButtons::Ok, MsgIcon::Information, w.WindowTitle);
+    // A refusal has been told by the store.
+    if (!w.StoreEntry(key, PickListEntries::StoredExpansion(list, text)).Changed) {
         return false;
     }
     w.SaveDatabase(false);
-    return outcome.Changed;
+    return true;
 }
 
 } // namespace

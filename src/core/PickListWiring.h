@@ -28,8 +28,9 @@ struct PickListWiring {
     frmZarozuv& MainWindow;
     TargetWindowTracker& Target;
     QString WindowTitle;
-    // Stores an entry as the editor does ("N"), and writes the database (the settings line kept).
+    // Stores an entry as the editor does ("N"), telling a refusal.
     std::function<StoreOutcome(const QString& shortForm, const QString& expansion)> StoreEntry;
+    // Writes the database (the settings line kept when the argument is false).
     std::function<bool(bool rebuildSettings)> SaveDatabase;
     std::function<bool()> AskAccessCode;
     std::function<void(int typed, int saved)> CountTyping;
