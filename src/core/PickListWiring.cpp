@@ -67,6 +67,7 @@ std::unique_ptr<PickLists> CreatePickLists(const PickListWiring& w) {
         .LastPickText = w.LastPickText,
         .PickList5Password = w.PickList5Password,
         .AskAccessCode = w.AskAccessCode,
+        .HideAccessPrompt = w.HideAccessPrompt,
         .BringTargetToFront = [&target = w.Target] { target.BringToFront(); },
         .MainWindow = w.MainWindow,
         .CountTyping = w.CountTyping,

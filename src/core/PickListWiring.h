@@ -33,6 +33,7 @@ struct PickListWiring {
     // Writes the database (the settings line kept when the argument is false).
     std::function<bool(bool rebuildSettings)> SaveDatabase;
     std::function<bool()> AskAccessCode;
+    std::function<void()> HideAccessPrompt;
     std::function<void(int typed, int saved)> CountTyping;
     // ">": the main window shown again with the introduction.
     std::function<void()> ShowMainWindow;

@@ -231,6 +231,7 @@ void Program::CreatePickListWindow() {
         .SaveDatabase =
             [this](bool rebuildSettings) { return databaseKeeper_.SaveDatabase(rebuildSettings); },
         .AskAccessCode = [this] { return AskAccessCode(); },
+        .HideAccessPrompt = [this] { password_->hide(); },
         .CountTyping =
             [this](int typed, int saved) {
                 Counters.TypedCount += typed;

@@ -35,7 +35,6 @@ QString FullListMessage(int capacity) {
 PickLists::PickLists(Context context)
     : c_(std::move(context)), window_(std::make_unique<frmPick>(c_.Desktop)),
       recorder_(c_.Desktop, c_.Output) {
-    window_->SetColour(c_.Setting.PickColour);
     ConnectControls();
 }
 
@@ -97,6 +96,7 @@ void PickLists::ShowLinesInWindow(int rowTwips, int windowExtraTwips, int boxExt
     if (shown.empty() && !SymbolMode) {
         shown.push_back(EmptyList); // a line of its own, which types nothing
     }
+    window_->SetColour(c_.Setting.PickColour);
     window_->ShowLines(shown, rowTwips, windowExtraTwips, boxExtraTwips);
 }
 
@@ -159,6 +159,9 @@ void PickLists::txtShFm_MouseDown(int row) {
 }
 
 void PickLists::optList_Click(int list) {
+    if (list != 5 && c_.HideAccessPrompt) {
+        c_.HideAccessPrompt();
+    }
     if (list == 5 && c_.PickList5Password) {
         const bool accepted = c_.AskAccessCode && c_.AskAccessCode();
         if (!accepted) {

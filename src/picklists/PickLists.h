@@ -31,6 +31,8 @@ public:
         // Choosing list 5 asks for the access code while this is set.
         const bool& PickList5Password;
         std::function<bool()> AskAccessCode;
+        // Hides the access-code prompt when it is showing (another list was chosen meanwhile).
+        std::function<void()> HideAccessPrompt;
         std::function<void()> BringTargetToFront;
         // The main window, beside which the list window is placed.
         QWidget& MainWindow;

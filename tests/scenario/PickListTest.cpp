@@ -197,6 +197,13 @@ TEST_F(PickListTest, ListFiveAsksForTheAccessCode) {
     Menu(MainWindowEvent::mnuPick_Click);
     EXPECT_EQ(Picks().CurrentPickList, u'1');
 
+    // Another list chosen while the prompt waits: the prompt goes, that list is shown.
+    desktop.Clock().After(50, [this] { Window().optList[1]->click(); });
+    Press(Window().optList[4]);
+    EXPECT_FALSE(harness.App->Password().isVisible());
+    EXPECT_EQ(Picks().CurrentPickList, u'2');
+    EXPECT_TRUE(Window().optList[1]->isChecked());
+
     harness.App->PickList5Password() = false;
     Press(Window().optList[4]);
     EXPECT_EQ(Picks().CurrentPickList, u'5');

@@ -58,6 +58,7 @@ protected:
         .LastPickText = LastPickText,
         .PickList5Password = PickList5Password,
         .AskAccessCode = [] { return false; },
+        .HideAccessPrompt = {},
         .BringTargetToFront = [] {},
         .MainWindow = MainWindow,
         .CountTyping = {},
