@@ -63,8 +63,7 @@ void Hotkeys::RepeatPick() {
         return;
     }
     context_.BringTargetToFront();
-    LastPickText.replace(QStringLiteral("///"), QStringLiteral("\t"));
-    context_.Output.TypeText(LastPickText);
+    context_.Output.TypeText(LastPickText); // its marks were read when the list was built
 }
 
 void Hotkeys::PastePlainHotkey(bool waitYielding) {

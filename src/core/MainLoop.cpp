@@ -159,6 +159,10 @@ bool MainLoop::SuspendedPass() {
     Platform& platform = context_.Desktop;
     context_.Target.Track();
     platform.Sleep(1);
+    // The recorder looks before the count asks about the keys, which forgets their presses.
+    if (context_.RecordStep) {
+        context_.RecordStep();
+    }
     const bool counted = NewKeyWhileSuspended();
     if (counted) {
         context_.Counters.CountKeystroke(platform.Timer());

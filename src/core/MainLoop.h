@@ -37,6 +37,8 @@ public:
         std::function<void()> AfterEvents;
         // Told when the expander pauses or resumes (F9, the Hold menu's switch, the tray).
         std::function<void()> ExpanderStateChanged = {};
+        // While a macro is recorded: one look at the keys and buttons, on every suspended pass.
+        std::function<void()> RecordStep = {};
     };
 
     explicit MainLoop(Context context) : context_(std::move(context)) {}

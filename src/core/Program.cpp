@@ -13,6 +13,7 @@
 #include "core/Hotkeys.h"
 #include "core/MainLoop.h"
 #include "core/MainWindowClipView.h"
+#include "core/PickListWiring.h"
 #include "core/ProgramDisplay.h"
 #include "core/ProgramFolderSetup.h"
 #include "core/SpacesKeysEvents.h"
@@ -23,6 +24,7 @@
 #include "expander/WordCapture.h"
 #include "expander/frmPFDisp.h"
 #include "expander/frmPassword.h"
+#include "picklists/PickLists.h"
 #include "platform/KeyMemory.h"
 #include "platform/VirtualKeys.h"
 #include "settings/CommandLine.h"
@@ -107,8 +109,12 @@ bool Program::Start() {
 
     databaseKeeper_.ConvertIfOld();
     LoadClipFile();
+    pickLists_->RefreshPickList(false, true);
 
     ArrangeMainWindow(*mainWindow_, Setting, ExpanderRunning);
+    if (Setting.StartInPickListMode) {
+        pickLists_->EnterPickListMode(false);
+    }
     databaseKeeper_.RememberStartState();
     recovery_.Begin();
     CheckFolderWritable();
@@ -202,7 +208,36 @@ void Program::CreateWindowsAndSubsystems() {
                              DefineMode, Dictionary.DictionaryAvailable, WindowTitle},
         std::move(hooks));
     CreateTypingAids();
+    CreatePickListWindow();
     CreateMainLoop();
+}
+
+void Program::CreatePickListWindow() {
+    pickLists_ = CreatePickLists(PickListWiring{
+        .Desktop = platform_,
+        .Output = *output_,
+        .Setting = Setting,
+        .ExpanderRunning = ExpanderRunning,
+        .Database = Database,
+        .LastPickText = hotkeys_->LastPickText,
+        .PickList5Password = PickList5Password,
+        .MainWindow = *mainWindow_,
+        .Target = target_,
+        .WindowTitle = WindowTitle,
+        .StoreEntry =
+            [this](const QString& shortForm, const QString& expansion) {
+                return StoreShortForm(StoreMode::N, {}, shortForm, expansion);
+            },
+        .SaveDatabase =
+            [this](bool rebuildSettings) { return databaseKeeper_.SaveDatabase(rebuildSettings); },
+        .AskAccessCode = [this] { return AskAccessCode(); },
+        .HideAccessPrompt = [this] { password_->hide(); },
+        .CountTyping =
+            [this](int typed, int saved) {
+                Counters.TypedCount += typed;
+                Counters.SavedCount += saved;
+            },
+        .ShowMainWindow = [this] { RestoreMainWindow(); }});
 }
 
 void Program::CreateTypingAids() {
@@ -246,7 +281,11 @@ void Program::CreateMainWindowAndHoldMenu() {
         [this] { KeyMemory::ClearKeyMemory(platform_); },
         {},
         {},
-        {},
+        [this] {
+            if (pickLists_) {
+                pickLists_->HidePickList();
+            }
+        },
         {}});
     holdSwitches_->RegisterHandlers(mainWindow_->Events());
 }
@@ -264,7 +303,11 @@ void Program::CreateClipSubsystem() {
                                                              .WindowTitle = WindowTitle,
                                                              .BringTargetToFront = bringTarget,
                                                              .ClipsChanged = clipsChanged,
-                                                             .PasteToPickList = {}}); // no pick lists yet
+                                                             .PasteToPickList = [this](const QString& text) {
+                                                                 if (pickLists_) {
+                                                                     pickLists_->PasteToPickList(text);
+                                                                 }
+                                                             }});
     clipCapture_ = std::make_unique<ClipCapture>(ClipCapture::Context{.Desktop = platform_,
                                                                       .Output = *output_,
                                                                       .Store = Clips,
@@ -336,11 +379,14 @@ void Program::CreateMainLoop() {
                                                          .Keys = *hotkeys_,
                                                          .WindowTitle = WindowTitle,
                                                          .AfterEvents = [this] { recovery_.Track(); },
-                                                         .ExpanderStateChanged = [this] {
-                                                             if (tray_) {
-                                                                 tray_->ExpanderStateChanged();
-                                                             }
-                                                         }});
+                                                         .ExpanderStateChanged =
+                                                             [this] {
+                                                                 if (tray_) {
+                                                                     tray_->ExpanderStateChanged();
+                                                                 }
+                                                                 pickLists_->UpdateCaption();
+                                                             },
+                                                         .RecordStep = [this] { pickLists_->RecordStep(); }});
 }
 
 void Program::CreateTrayIcon() {

@@ -28,6 +28,7 @@ class StatisticsEvents;
 class KeystrokeOutput;
 class MainLoop;
 class MainWindowClipView;
+class PickLists;
 class Autostart;
 class TrayIcon;
 class SelectionSort;
@@ -76,6 +77,7 @@ private:
     void CreateMainLoop();
     void CreateTypingAids();
     void CreateTools();
+    void CreatePickListWindow();
     void RegisterClipControls();
     void ShowWindows();
     void ReadDictionaryConfig();
@@ -140,5 +142,6 @@ private:
     std::unique_ptr<WindowCopy> windowCopy_;
     std::unique_ptr<SelectionSort> selectionSort_;
     std::unique_ptr<frmArea> area_;
+    std::unique_ptr<PickLists> pickLists_;
     bool mainWindowOpen_ = false;
 };

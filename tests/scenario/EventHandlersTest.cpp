@@ -27,7 +27,6 @@ const std::set<MainWindowEvent> NotYetHandled = {
     mnuCustListAdd_Click,
     mnuCustListRemove_Click,
     mnuEdit_Click,
-    mnuPasteToPick_Click,
     mnuAddSF_Click,
     mnuPasteCC_Click,
     mnuPasteFormulas_Click,
@@ -51,12 +50,9 @@ const std::set<MainWindowEvent> NotYetHandled = {
     mnuFloatingDisplay_Click,
     mnuDisplayLists_Click,
     ShortFormListItem_Click,
-    mnuPick_Click,
-    mnuSymbols_Click,
     mnuHelp_Click,
     mnuHowToUse_Click,
     mnuAboutDezidez_Click,
-    mnuMode_Click,
 };
 
 } // namespace

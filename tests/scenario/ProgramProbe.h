@@ -5,10 +5,12 @@
 class ClipCapture;
 class ClipMenu;
 class KeystrokeOutput;
+class PickLists;
 class SpacesKeysEvents;
 class TrayIcon;
 class WordCapture;
 class frmPFDisp;
+class frmPassword;
 class frmArea;
 class frmZarozuv;
 
@@ -43,6 +45,9 @@ public:
     SpacesKeysEvents& SpacesKeys() { return *program_.spacesKeys_; }
     KeystrokeOutput& Output() { return *program_.output_; }
     frmArea& Area() { return *program_.area_; }
+    PickLists& Picks() { return *program_.pickLists_; }
+    frmPassword& Password() { return *program_.password_; }
+    bool& PickList5Password() { return program_.PickList5Password; }
 
     Settings& Setting;
     ShortFormDatabase& Database;

@@ -35,6 +35,8 @@ const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Propert
 const QString AccessibleInterface = QStringLiteral("org.a11y.atspi.Accessible");
 const QString ActionInterface = QStringLiteral("org.a11y.atspi.Action");
 const QString TextInterface = QStringLiteral("org.a11y.atspi.Text");
+const QString ComponentInterface = QStringLiteral("org.a11y.atspi.Component");
+constexpr uint ScreenCoordinates = 0;
 const QString RootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
 
 // AT-SPI's state bits, in the first of the two words GetState returns.
@@ -312,6 +314,20 @@ std::optional<QString> AccessibleTree::Text(const Accessible& accessible) const 
         .toString()
         .replace(QChar(0x2029), QLatin1Char('\n'))
         .replace(QChar(0x2028), QLatin1Char('\n'));
+}
+
+std::optional<QRect> AccessibleTree::Extents(const Accessible& accessible) const {
+    const auto reply = Call(connection_, accessible.Service, accessible.Path, ComponentInterface,
+                            QStringLiteral("GetExtents"), {ScreenCoordinates});
+    if (!reply || !reply->arguments().constFirst().canConvert<QDBusArgument>())
+        return std::nullopt;
+    // (x, y, width, height)
+    const auto box = reply->arguments().constFirst().value<QDBusArgument>();
+    int x = 0, y = 0, width = 0, height = 0;
+    box.beginStructure();
+    box >> x >> y >> width >> height;
+    box.endStructure();
+    return QRect(x, y, width, height);
 }
 
 bool AccessibleTree::DoAction(const Accessible& accessible, const QString& actionName) const {

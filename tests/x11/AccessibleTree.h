@@ -12,6 +12,7 @@
 
 #include <QDBusConnection>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -27,10 +28,12 @@ enum class AccessibleRole : unsigned {
     CheckBox = 7,
     Frame = 23,
     Label = 29,
+    ListItem = 32,
     MenuBar = 34,
     MenuItem = 35,
     PushButton = 43,
     Text = 61,
+    Window = 69,
     Application = 75,
 };
 
@@ -96,6 +99,8 @@ public:
     bool Showing(const Accessible& accessible) const;
     // Its whole text, line breaks as "\n"; nullopt when it has no text or did not answer.
     std::optional<QString> Text(const Accessible& accessible) const;
+    // Where it is on the screen, in pixels; nullopt when it did not answer.
+    std::optional<QRect> Extents(const Accessible& accessible) const;
     // Does the action of that name ("Press" for a button); false when it has none or it failed.
     bool DoAction(const Accessible& accessible, const QString& actionName) const;
 

@@ -1,0 +1,232 @@
+#include "picklists/frmPick.h"
+
+#include "platform/Platform.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+
+namespace {
+
+constexpr int StandardTwipsPerPixel = 15;
+constexpr int ButtonTop = 30;
+constexpr int ButtonHeight = 255;
+constexpr int ListTop = 540;
+constexpr int DesignWidth = 4395;
+constexpr int EntriesWidthAllowance = 351; // the entries box is this much narrower than the window
+
+const QString PasteToolTip =
+    QStringLiteral("Paste text copied from any source to make a new pick list entry");
+
+int ValidTwipsPerPixel(int twipsPerPixel) {
+    return twipsPerPixel > 0 ? twipsPerPixel : StandardTwipsPerPixel;
+}
+
+QColor ColourOfNumber(int colourNumber) {
+    return QColor(colourNumber & 0xFF, (colourNumber >> 8) & 0xFF, (colourNumber >> 16) & 0xFF);
+}
+
+} // namespace
+
+const std::array<QString, 8> frmPick::Characters = {
+    QStringLiteral("á"), QStringLiteral("é"), QStringLiteral("í"), QStringLiteral("ó"),
+    QStringLiteral("ú"), QStringLiteral("ñ"), QStringLiteral("¡"), QStringLiteral("¿"),
+};
+
+frmPick::frmPick(Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint),
+      twipsPerPixelX_(ValidTwipsPerPixel(platform.TwipsPerPixelX())),
+      twipsPerPixelY_(ValidTwipsPerPixel(platform.TwipsPerPixelY())) {
+    setObjectName(QStringLiteral("frmPick"));
+    setWindowTitle(QStringLiteral("Pick List - F6"));
+    cmdPLHelp = AddButton(QStringLiteral("cmdPLHelp"), QStringLiteral("?"),
+                          QStringLiteral("Zadeduza Help, incuding Help for the Pick List and Macros"), 0,
+                          ButtonTop, 180, ButtonHeight);
+    cmdPLHelp->setAccessibleName(QStringLiteral("Help"));
+    cmdPasteToPickSm = AddButton(QStringLiteral("cmdPasteToPickSm"), QStringLiteral("P"), PasteToolTip, 180,
+                                 ButtonTop, 200, ButtonHeight);
+    cmdSwitch = AddButton(QStringLiteral("cmdSwitch"), QStringLiteral("S"),
+                          QStringLiteral("Switch between Pick List and Symbols List"), 390, ButtonTop, 200,
+                          ButtonHeight);
+    cmdMacroRec =
+        AddButton(QStringLiteral("cmdMacroRec"), QStringLiteral("M"),
+                  QStringLiteral("Record keystrokes (to make a Macro). Click again to stop recording"), 600,
+                  ButtonTop, 200, ButtonHeight);
+    for (int i = 0; i < static_cast<int>(Characters.size()); ++i) {
+        cmdChar[i] =
+            AddButton(QStringLiteral("cmdChar%1").arg(i), Characters[i],
+                      i == 0 ? QStringLiteral("Prints the Spanish character to your application") : QString(),
+                      800 + 210 * i, ButtonTop, 200, ButtonHeight);
+    }
+    cmdUpMode = AddButton(QStringLiteral("cmdUpMode"), QStringLiteral(">"),
+                          QStringLiteral("Open Main Window, with VoderOzuva Clipboard, CalcSheet and Menus"),
+                          2520, ButtonTop, 200, ButtonHeight);
+    Command1 = AddButton(QStringLiteral("Command1"), QStringLiteral("Paste to Pick L."), PasteToolTip, 3000,
+                         ButtonTop, 1275, ButtonHeight);
+
+    Label1 = new QLabel(QStringLiteral("E"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setToolTip(QStringLiteral(
+        "Click entries in this column to edit them. Click entries in the right column to run them."));
+    Place(*Label1, 30, 280, 150, 240);
+    lblListNum = new QLabel(QStringLiteral("List to use:"), this);
+    lblListNum->setObjectName(QStringLiteral("lblListNum"));
+    lblListNum->setToolTip(QStringLiteral(
+        "Click a radio button to choose which of the 5 available Pick Lists you would like to use."));
+    Place(*lblListNum, 300, 285, 960, 240);
+    for (int i = 0; i < static_cast<int>(optList.size()); ++i) {
+        optList[i] = new QRadioButton(QString::number(i + 1), this);
+        optList[i]->setObjectName(QStringLiteral("optList%1").arg(i + 1));
+        optList[i]->setAccessibleName(QStringLiteral("List %1").arg(i + 1));
+        Place(*optList[i], 1280 + 240 * i, 330 - 60, 240, 240);
+    }
+    optList[0]->setChecked(true);
+
+    txtShFm = AddList(QStringLiteral("txtShFm"), QStringLiteral("E"), 0, 210);
+    txtShFm->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtExp = AddList(QStringLiteral("txtExp"), QStringLiteral("Pick list entries"), 215, 4060);
+    resize(PixelsX(DesignWidth), PixelsY(ListTop + 495 + 240 + 400));
+    platform.SetWindowTopmost(*this);
+}
+
+QPushButton* frmPick::AddButton(const QString& name, const QString& caption, const QString& toolTip, int left,
+                                int top, int width, int height) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setToolTip(toolTip);
+    button->setFocusPolicy(Qt::NoFocus);
+    Place(*button, left, top, width, height);
+    return button;
+}
+
+QListWidget* frmPick::AddList(const QString& name, const QString& accessibleName, int left, int width) {
+    auto* list = new QListWidget(this);
+    list->setObjectName(name);
+    list->setAccessibleName(accessibleName);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setUniformItemSizes(true);
+    list->viewport()->installEventFilter(this);
+    Place(*list, left, ListTop, width, 495);
+    return list;
+}
+
+void frmPick::Place(QWidget& control, int left, int top, int width, int height) {
+    control.setGeometry(PixelsX(left), PixelsY(top), PixelsX(width), PixelsY(height));
+}
+
+int frmPick::PixelsX(int twips) const {
+    return qRound(static_cast<double>(twips) / twipsPerPixelX_);
+}
+
+int frmPick::PixelsY(int twips) const {
+    return qRound(static_cast<double>(twips) / twipsPerPixelY_);
+}
+
+void frmPick::ShowLines(const std::vector<QString>& lines, int rowTwips, int windowExtraTwips,
+                        int boxExtraTwips) {
+    txtShFm->clear();
+    txtExp->clear();
+    for (const QString& line : lines) {
+        auto* entry = new QListWidgetItem(line, txtExp); // owned by the list
+        entry->setData(Qt::AccessibleTextRole, line);
+        auto* edit = new QListWidgetItem(QString(), txtShFm);
+        edit->setData(Qt::AccessibleTextRole, QStringLiteral("Edit %1").arg(line));
+    }
+    const int rows = std::max<int>(1, static_cast<int>(lines.size()));
+    const int boxHeight = PixelsY(rows * rowTwips + boxExtraTwips);
+    txtShFm->resize(txtShFm->width(), boxHeight);
+    txtExp->resize(txtExp->width(), boxHeight);
+    resize(width(), PixelsY(rows * rowTwips + windowExtraTwips) - (frameGeometry().height() - height()));
+}
+
+std::vector<QString> frmPick::Lines() const {
+    std::vector<QString> lines;
+    for (int row = 0; row < txtExp->count(); ++row) {
+        lines.push_back(txtExp->item(row)->text());
+    }
+    return lines;
+}
+
+int frmPick::LeftTwips() const {
+    return frameGeometry().x() * twipsPerPixelX_;
+}
+
+int frmPick::TopTwips() const {
+    return frameGeometry().y() * twipsPerPixelY_;
+}
+
+int frmPick::WidthTwips() const {
+    return frameGeometry().width() * twipsPerPixelX_;
+}
+
+void frmPick::MoveTwips(int left, int top) {
+    move(PixelsX(left), PixelsY(top));
+}
+
+void frmPick::SetWidthTwips(int width) {
+    resize(PixelsX(width) - (frameGeometry().width() - this->width()), height());
+}
+
+void frmPick::SetColour(int colourNumber) {
+    for (QListWidget* list : {txtShFm, txtExp}) {
+        QPalette palette = list->palette();
+        palette.setColor(QPalette::Base, ColourOfNumber(colourNumber));
+        list->setPalette(palette);
+    }
+    QPalette palette = txtShFm->palette();
+    palette.setColor(QPalette::Text, Qt::white);
+    txtShFm->setPalette(palette);
+}
+
+void frmPick::ShowListChoice(bool shown) {
+    cmdPasteToPickSm->setEnabled(shown);
+    Command1->setEnabled(shown);
+    lblListNum->setVisible(shown);
+    for (QRadioButton* option : optList) {
+        option->setVisible(shown);
+    }
+}
+
+void frmPick::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (Closed) {
+        Closed();
+    }
+}
+
+void frmPick::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (Shown) {
+        Shown();
+    }
+}
+
+void frmPick::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    txtExp->resize(std::max(1, width() - PixelsX(EntriesWidthAllowance)), txtExp->height());
+}
+
+bool frmPick::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton) {
+            const QPoint at = press->position().toPoint();
+            // Both columns are read by the entries' rows, so that a row of one is the row of the other.
+            const int row = txtExp->indexAt(QPoint(1, at.y())).row();
+            if (watched == txtExp->viewport() && EntriesMouseDown) {
+                EntriesMouseDown(row, at.x() * twipsPerPixelX_);
+                return true;
+            }
+            if (watched == txtShFm->viewport() && EditColumnMouseDown) {
+                EditColumnMouseDown(row);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,203 @@
+// The pick lists of the real program on a real X server: a click on a line of the Pick List window
+// types its entry into the application the user works in, and a macro recorded from the user's keys
+// and a click plays back into it. The menus and buttons are found over the accessibility bus, the
+// lines by their names there; the user's keys and clicks are XTest events.
+
+#include "AccessibleTree.h"
+#include "ProgramUnderTest.h"
+#include "SimulatedUser.h"
+#include "TargetAppDriver.h"
+#include "WaitFor.h"
+#include "X11Harness.h"
+
+#include "typing/MacroBuffer.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace x11test {
+namespace {
+
+constexpr int TypingTimeoutMs = 30000;
+
+// Adds an entry of pick list 1 at the end of the database's group z, where the shipped file has no
+// pick-list entries yet.
+bool AddPickListEntry(const QString& folder, const QByteArray& key, const QByteArray& text) {
+    QFile file(folder + QStringLiteral("/DOrArure.dta"));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = file.readAll();
+    file.close();
+    if (!bytes.endsWith("\r\n"))
+        return false;
+    bytes.chop(2);
+    bytes += "\r\n" + key + '\t' + key + QByteArray(key.size(), '\xA1') + "1|" + text + "\xB0\r\n";
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Whether a window of the display (at any depth under the root) has this title.
+bool WindowTitled(const std::string& displayName, const char* title) {
+    Display* display = XOpenDisplay(displayName.c_str());
+    if (display == nullptr)
+        return false;
+    std::vector<Window> pending{DefaultRootWindow(display)};
+    bool found = false;
+    while (!pending.empty() && !found) {
+        const Window window = pending.back();
+        pending.pop_back();
+        char* name = nullptr;
+        if (XFetchName(display, window, &name) != 0 && name != nullptr) {
+            found = std::string(name) == title;
+            XFree(name);
+        }
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, window, &root, &parent, &children, &count) != 0 && children != nullptr) {
+            pending.insert(pending.end(), children, children + count);
+            XFree(children);
+        }
+    }
+    XCloseDisplay(display);
+    return found;
+}
+
+// The database's last entry, where a new pick-list entry goes.
+QString LastEntry(const QString& folder) {
+    QFile file(folder + QStringLiteral("/DOrArure.dta"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromLatin1(file.readAll()).trimmed();
+    return text.mid(text.lastIndexOf(u'\n') + 1);
+}
+
+class PickListEndToEndTest : public X11Test {
+protected:
+    void SetUp() override {
+        X11Test::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(folder_.isValid());
+        ASSERT_TRUE(SeedProgramFolder(folder_.path()));
+        ASSERT_TRUE(AddPickListEntry(folder_.path(), "zzaaa", "Hello`World"));
+        AccessibilityBus::StartResult started = AccessibilityBus::Start();
+        if (started.ToolsMissing)
+            GTEST_SKIP() << started.Problem;
+        ASSERT_TRUE(started.Bus) << started.Problem;
+        bus_ = std::move(started.Bus);
+    }
+    void TearDown() override {
+        tree_.reset();
+        program_.reset();
+        bus_.reset();
+        X11Test::TearDown();
+    }
+
+    void StartProgramAndTarget() {
+        program_ = std::make_unique<ProgramUnderTest>(DisplayName(), folder_.path(), Pump(),
+                                                      bus_->ProgramEnvironment());
+        ASSERT_TRUE(program_->WaitUntilMainWindowMapped()) << "the program's main window did not appear";
+        target_ = std::make_unique<TargetApp>(QStringLiteral("Editor"), Pump());
+        ASSERT_TRUE(target_->WaitUntilActive()) << "the target application did not get the focus";
+        user_ = std::make_unique<SimulatedUser>(DisplayName(), Pump(), std::chrono::milliseconds(40));
+        ASSERT_TRUE(user_->Connected());
+        tree_ = std::make_unique<AccessibleTree>(*bus_, Pump());
+        ASSERT_TRUE(tree_->Connected()) << "no connection to the accessibility bus";
+        ASSERT_TRUE(tree_->WaitForApplication(program_->ProcessId()))
+            << "the program's controls did not come on the accessibility bus";
+    }
+
+    void OpenPickList() {
+        const auto pick = tree_->Find(AccessibleRole::MenuItem, QStringLiteral("Pick"));
+        ASSERT_TRUE(pick) << "no Pick menu";
+        ASSERT_TRUE(tree_->DoAction(*pick, QStringLiteral("Press")));
+    }
+
+    // The user clicks a control of the program where the screen shows it: a button in its middle, a
+    // line of a list a little into its text (the line runs on beyond the window's edge).
+    void ClickOn(AccessibleRole role, const QString& name) {
+        const auto control = tree_->WaitUntilShowing(role, name);
+        ASSERT_TRUE(control) << name.toStdString() << " is not shown";
+        const auto place = tree_->Extents(*control);
+        ASSERT_TRUE(place && place->isValid()) << name.toStdString() << " has no place on the screen";
+        const int x = role == AccessibleRole::ListItem ? place->left() + 20 : place->center().x();
+        user_->ClickAt(x, place->center().y());
+    }
+
+    bool WaitForTargetText(const QString& text) {
+        return target_->WaitUntil([&](const TargetState& state) { return state.Text == text; },
+                                  TypingTimeoutMs);
+    }
+
+    QTemporaryDir folder_;
+    std::unique_ptr<AccessibilityBus> bus_;
+    std::unique_ptr<ProgramUnderTest> program_;
+    std::unique_ptr<TargetApp> target_;
+    std::unique_ptr<SimulatedUser> user_;
+    std::unique_ptr<AccessibleTree> tree_;
+};
+
+TEST_F(PickListEndToEndTest, AClickOnALineTypesItsEntryIntoTheTarget) {
+    ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
+    ASSERT_NO_FATAL_FAILURE(OpenPickList());
+    ASSERT_NO_FATAL_FAILURE(ClickOn(AccessibleRole::ListItem, QStringLiteral("Hello`World")));
+    EXPECT_TRUE(WaitForTargetText(QStringLiteral("Hello\nWorld")))
+        << "the target shows: " << target_->State().Text.toStdString();
+    EXPECT_TRUE(target_->State().Active) << "the target has the focus again";
+}
+
+TEST_F(PickListEndToEndTest, AMacroRecordedFromKeysAndAClickPlaysBackTheSameText) {
+    ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
+    ASSERT_NO_FATAL_FAILURE(OpenPickList());
+    ASSERT_TRUE(tree_->WaitUntilShowing(AccessibleRole::ListItem, QStringLiteral("Hello`World")));
+    const auto record = tree_->WaitUntilShowing(AccessibleRole::PushButton, QStringLiteral("M"));
+    ASSERT_TRUE(record);
+    ASSERT_TRUE(tree_->DoAction(*record, QStringLiteral("Press")));
+    ASSERT_TRUE(WaitFor([&] { return WindowTitled(DisplayName(), "Recording Macro"); }, Pump(), 10000))
+        << "the recording did not start";
+    ASSERT_TRUE(target_->WaitUntilActive()) << "the target is in front for the recording";
+
+    // The user types, clicks before the first letter and types a capital there.
+    user_->Type(QStringLiteral("abc"));
+    ASSERT_TRUE(WaitForTargetText(QStringLiteral("abc")));
+    const QRect editor = target_->State().Editor;
+    const QPoint before(editor.left() + 2, editor.top() + 8);
+    user_->ClickAt(before.x(), before.y());
+    user_->Type(QStringLiteral("X"));
+    ASSERT_TRUE(WaitForTargetText(QStringLiteral("Xabc"))) << target_->State().Text.toStdString();
+
+    // M stops the recording: its own click is no part of it. The name is asked for.
+    ASSERT_NO_FATAL_FAILURE(ClickOn(AccessibleRole::PushButton, QStringLiteral("M")));
+    ASSERT_TRUE(target_->WaitUntil([](const TargetState& state) { return !state.Active; }))
+        << "no name was asked for";
+    user_->Type(QStringLiteral("Test\n"));
+
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const QString recorded = QStringLiteral("{'Test}{g1}abc") +
+                             MacroBuffer::PositionCode(before.x(), screen.width(), MacroBuffer::Axis::X) +
+                             MacroBuffer::PositionCode(before.y(), screen.height(), MacroBuffer::Axis::Y) +
+                             QStringLiteral("{Ml}{W1}X");
+    ASSERT_TRUE(tree_->WaitUntilShowing(AccessibleRole::ListItem, recorded))
+        << "no entry " << recorded.toStdString() << "; the database ends with "
+        << LastEntry(folder_.path()).toStdString();
+    ASSERT_TRUE(target_->WaitUntilActive());
+
+    user_->TapWithControl(XK_a);
+    user_->Tap(XK_BackSpace);
+    ASSERT_TRUE(WaitForTargetText(QString()));
+    ASSERT_NO_FATAL_FAILURE(ClickOn(AccessibleRole::ListItem, recorded));
+    EXPECT_TRUE(WaitForTargetText(QStringLiteral("Xabc")))
+        << "the target shows: " << target_->State().Text.toStdString();
+}
+
+} // namespace
+} // namespace x11test
