@@ -3,6 +3,7 @@
 #include "clips/ClipCapture.h"
 #include "clips/ClipFile.h"
 #include "clips/ClipMenu.h"
+#include "core/Appearance.h"
 #include "core/ArrangeMainWindow.h"
 #include "core/CalcCommands.h"
 #include "core/CalcMenuEvents.h"
@@ -101,18 +102,22 @@ bool Program::Start() {
     Setting = ReadSettings(Database.SettingsLine, commandLine, screen);
     ExpanderRunning = Setting.ExpanderEnabled;
     ApplySettingsToWindows();
+    appearance_->PlaceWindowsAtStart();
     // Registered after the box took its start state: the command line may differ from the box.
     RegisterClipControls();
     ShowWindows();
+    appearance_->MainWindowShown();
 
     databaseKeeper_.ConvertIfOld();
     LoadClipFile();
 
     ArrangeMainWindow(*mainWindow_, Setting, ExpanderRunning);
+    appearance_->AppendIntroduction();
     databaseKeeper_.RememberStartState();
     recovery_.Begin();
     CheckFolderWritable();
     CreateTrayIcon();
+    appearance_->ShowTipAtStart();
 
     TakeKeyboardState();
     return true;
@@ -233,6 +238,18 @@ void Program::CreateMainWindowAndHoldMenu() {
     });
     panel_ = std::make_unique<frmPFDisp>(platform_, Setting);
     password_ = std::make_unique<frmPassword>(platform_);
+    appearance_ = std::make_unique<Appearance>(
+        Appearance::Context{.Desktop = platform_,
+                            .Folder = folder_,
+                            .MainWindow = *mainWindow_,
+                            .Panel = *panel_,
+                            .Setting = Setting,
+                            .SettingsChanged = SettingsChanged,
+                            .ExpanderRunning = ExpanderRunning,
+                            .Target = target_,
+                            .WindowTitle = WindowTitle,
+                            .ShippedFolder = ProgramFolderSetup::ShippedDataPath()});
+    appearance_->RegisterHandlers(mainWindow_->Events());
     holdSwitches_ = std::make_unique<HoldSwitches>(HoldSwitchContext{
         Setting,
         ExpanderRunning,
@@ -244,10 +261,10 @@ void Program::CreateMainWindowAndHoldMenu() {
         [this] { return AskAccessCode(); },
         [this](bool rebuildSettings) { return databaseKeeper_.SaveDatabase(rebuildSettings); },
         [this] { KeyMemory::ClearKeyMemory(platform_); },
-        {},
-        {},
-        {},
-        {}});
+        [this] { appearance_->cmdIntro_Click(); },
+        [this] { appearance_->AppendIntroduction(); },
+        {}, // no pick lists yet
+        [this](int) { appearance_->Form_Resize(); }});
     holdSwitches_->RegisterHandlers(mainWindow_->Events());
 }
 
@@ -336,11 +353,15 @@ void Program::CreateMainLoop() {
                                                          .Keys = *hotkeys_,
                                                          .WindowTitle = WindowTitle,
                                                          .AfterEvents = [this] { recovery_.Track(); },
-                                                         .ExpanderStateChanged = [this] {
-                                                             if (tray_) {
-                                                                 tray_->ExpanderStateChanged();
-                                                             }
-                                                         }});
+                                                         .ExpanderStateChanged =
+                                                             [this] {
+                                                                 // F9: the bottom row follows the expander.
+                                                                 ArrangeMainWindow(*mainWindow_, Setting,
+                                                                                   ExpanderRunning);
+                                                                 if (tray_) {
+                                                                     tray_->ExpanderStateChanged();
+                                                                 }
+                                                             }});
 }
 
 void Program::CreateTrayIcon() {
@@ -428,6 +449,8 @@ void Program::RestoreMainWindow() {
 
 void Program::Form_Unload() {
     mainWindowOpen_ = false;
+    appearance_->RememberRectangleAtExit();
+    appearance_->CloseWindows();
     panel_->hide();
     area_->close();
     target_.RemoveOwnWindow(platform_.HandleOfWindow(*mainWindow_));

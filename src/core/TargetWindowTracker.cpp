@@ -16,9 +16,11 @@ void TargetWindowTracker::RemoveOwnWindow(WindowHandle window) {
 
 void TargetWindowTracker::Track() {
     const WindowHandle foreground = platform_.GetForegroundWindow();
-    // No focus at all (a window just closed) keeps the last target.
+    // No focus at all (a window just closed) keeps the last target. Every window of the program counts
+    // as its own, those it registered and any other it shows (dialogs, message boxes, tools).
     if (foreground != 0 &&
-        std::find(ownWindows_.begin(), ownWindows_.end(), foreground) == ownWindows_.end()) {
+        std::find(ownWindows_.begin(), ownWindows_.end(), foreground) == ownWindows_.end() &&
+        !platform_.IsOwnWindow(foreground)) {
         targetWindow_ = foreground;
     }
 }

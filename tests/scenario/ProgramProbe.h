@@ -2,6 +2,7 @@
 
 #include "core/Program.h"
 
+class Appearance;
 class ClipCapture;
 class ClipMenu;
 class KeystrokeOutput;
@@ -43,6 +44,8 @@ public:
     SpacesKeysEvents& SpacesKeys() { return *program_.spacesKeys_; }
     KeystrokeOutput& Output() { return *program_.output_; }
     frmArea& Area() { return *program_.area_; }
+    Appearance& Looks() { return *program_.appearance_; }
+    WindowHandle TargetWindow() const { return program_.target_.TargetWindow(); }
 
     Settings& Setting;
     ShortFormDatabase& Database;

@@ -35,6 +35,7 @@ const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Propert
 const QString AccessibleInterface = QStringLiteral("org.a11y.atspi.Accessible");
 const QString ActionInterface = QStringLiteral("org.a11y.atspi.Action");
 const QString TextInterface = QStringLiteral("org.a11y.atspi.Text");
+const QString ComponentInterface = QStringLiteral("org.a11y.atspi.Component");
 const QString RootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
 
 // AT-SPI's state bits, in the first of the two words GetState returns.
@@ -291,6 +292,20 @@ std::optional<AccessibleRole> AccessibleTree::Role(const Accessible& accessible)
     if (!reply)
         return std::nullopt;
     return static_cast<AccessibleRole>(FirstValue(*reply).toUInt());
+}
+
+std::optional<QRect> AccessibleTree::Extents(const Accessible& accessible) const {
+    constexpr uint ScreenCoordinates = 0;
+    const auto reply = Call(connection_, accessible.Service, accessible.Path, ComponentInterface,
+                            QStringLiteral("GetExtents"), {QVariant::fromValue(ScreenCoordinates)});
+    if (!reply)
+        return std::nullopt;
+    const QDBusArgument argument = qvariant_cast<QDBusArgument>(reply->arguments().constFirst());
+    int x = 0, y = 0, width = 0, height = 0;
+    argument.beginStructure();
+    argument >> x >> y >> width >> height;
+    argument.endStructure();
+    return QRect(x, y, width, height);
 }
 
 bool AccessibleTree::Showing(const Accessible& accessible) const {
