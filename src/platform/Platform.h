@@ -167,7 +167,8 @@ public:
 
     // --- Questions -----------------------------------------------------------------------------
     // A modal message box; the button chosen (closing the box answers Cancel, or No where there is
-    // no Cancel, or Ok). systemModal keeps it above every window.
+    // no Cancel, or Ok). Every box stays above the other windows; systemModal also blocks every window
+    // of the program until it is answered.
     virtual MsgAnswer MsgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon, const QString& title,
                              bool systemModal = false) = 0;
     // A one-line text prompt; nullopt when cancelled.

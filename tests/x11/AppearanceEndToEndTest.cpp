@@ -281,8 +281,8 @@ TEST_F(AppearanceEndToEndTest, WindowsOpenWhollyOnScreenAndTheMainWindowFollowsA
     const auto copy = Showing(AccessibleRole::PushButton, QStringLiteral("Copy"));
     ASSERT_TRUE(copy);
     const QRect copyBefore = tree_->Extents(*copy).value_or(QRect());
-    const QRect larger(mainFrame->x() - 150, mainFrame->y(), mainFrame->width() + 150,
-                       mainFrame->height() + 120);
+    // The window's own size (without the frame), well inside the screen.
+    const QRect larger(100, mainFrame->y(), mainFrame->width() + 150, mainFrame->height() + 120);
     desktop_->MoveResize(program_->MainWindow(), larger);
     EXPECT_TRUE(WaitFor(
         [&] {
