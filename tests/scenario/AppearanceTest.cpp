@@ -8,6 +8,7 @@
 #include "core/MainWindowEvents.h"
 #include "core/frmZarozuv.h"
 #include "expander/frmPFDisp.h"
+#include "platform/VirtualKeys.h"
 #include "settings/SettingsLine.h"
 #include "ui/Colours.h"
 #include "ui/TipsFile.h"
@@ -273,6 +274,24 @@ TEST_F(AppearanceTest, IntroductionAtStartToggledByItsButtonAndNeverTwice) {
         Window().Events().Raise(E::mnuExpandOffOn_Click);
         EXPECT_EQ(Window().DisplayText().count(intro), 1) << turn;
     }
+}
+
+TEST_F(AppearanceTest, F9LaysTheBottomRowOutForThePausedExpanderAndBack) {
+    Start();
+    ASSERT_FALSE(Window().cmdAtoZ[0]->isHidden());
+    // While paused the program waits inside its suspended mode: what the user sees comes on the clock.
+    bool lettersShown = true;
+    QString introCaption;
+    harness.Desktop.Clock().After(100, [&] {
+        lettersShown = !Window().cmdAtoZ[0]->isHidden();
+        introCaption = Window().cmdIntro->text();
+    });
+    harness.Desktop.Clock().After(300, [this] { harness.Desktop.Tap(Vk::F9); });
+    harness.Tap(Vk::F9);
+    EXPECT_FALSE(lettersShown);
+    EXPECT_EQ(introCaption, QStringLiteral("Introduction"));
+    EXPECT_FALSE(Window().cmdAtoZ[0]->isHidden());
+    EXPECT_EQ(Window().cmdIntro->text(), QStringLiteral("Intr"));
 }
 
 TEST_F(AppearanceTest, HelpOpensTheManualAndAboutNamesTheVersion) {
