@@ -1,5 +1,6 @@
 #include "core/ArrangeMainWindow.h"
 
+#include "core/MainWindowFit.h"
 #include "core/frmZarozuv.h"
 #include "settings/Settings.h"
 
@@ -56,7 +57,7 @@ void ArrangeLetterRow(frmZarozuv& window, bool expanderRunning) {
     for (QPushButton* letter : window.cmdAtoZ) {
         letter->setVisible(expanderRunning);
     }
-    window.lblchk->setVisible(!expanderRunning);
+    window.lblchk->setVisible(true); // the check box's caption, in either layout
     if (expanderRunning) {
         PlaceSideways(window, *window.chkIncWinClip, 370, window.ControlRect(*window.chkIncWinClip).Width);
         PlaceSideways(window, *window.cmdIntro, 20, 375);
@@ -85,4 +86,5 @@ void ArrangeMainWindow(frmZarozuv& window, const Settings& setting, bool expande
     ArrangeLetterRow(window, expanderRunning);
     ShowExpanderMenus(window, setting.ExpanderEnabled);
     window.mnuPWReq5->setVisible(true);
+    MainWindowFit::FitMainWindow(window);
 }

@@ -3,6 +3,7 @@
 #include "clips/ClipCapture.h"
 #include "clips/ClipFile.h"
 #include "clips/ClipMenu.h"
+#include "core/Appearance.h"
 #include "core/ArrangeMainWindow.h"
 #include "core/CalcCommands.h"
 #include "core/CalcMenuEvents.h"
@@ -25,6 +26,7 @@
 #include "expander/frmPFDisp.h"
 #include "expander/frmPassword.h"
 #include "picklists/PickLists.h"
+#include "picklists/frmPick.h"
 #include "platform/KeyMemory.h"
 #include "platform/VirtualKeys.h"
 #include "settings/CommandLine.h"
@@ -103,9 +105,11 @@ bool Program::Start() {
     Setting = ReadSettings(Database.SettingsLine, commandLine, screen);
     ExpanderRunning = Setting.ExpanderEnabled;
     ApplySettingsToWindows();
+    appearance_->PlaceWindowsAtStart();
     // Registered after the box took its start state: the command line may differ from the box.
     RegisterClipControls();
     ShowWindows();
+    appearance_->MainWindowShown();
 
     databaseKeeper_.ConvertIfOld();
     LoadClipFile();
@@ -115,10 +119,12 @@ bool Program::Start() {
     if (Setting.StartInPickListMode) {
         pickLists_->EnterPickListMode(false);
     }
+    appearance_->AppendIntroduction();
     databaseKeeper_.RememberStartState();
     recovery_.Begin();
     CheckFolderWritable();
     CreateTrayIcon();
+    appearance_->ShowTipAtStart();
 
     TakeKeyboardState();
     return true;
@@ -238,6 +244,11 @@ void Program::CreatePickListWindow() {
                 Counters.SavedCount += saved;
             },
         .ShowMainWindow = [this] { RestoreMainWindow(); }});
+    pickLists_->ShowHelp = [this] { appearance_->mnuHowToUse_Click(); };
+    pickLists_->ShowIntroduction = [this] {
+        mainWindow_->ShowInDisplay(QString());
+        appearance_->AppendIntroduction();
+    };
 }
 
 void Program::CreateTypingAids() {
@@ -268,25 +279,41 @@ void Program::CreateMainWindowAndHoldMenu() {
     });
     panel_ = std::make_unique<frmPFDisp>(platform_, Setting);
     password_ = std::make_unique<frmPassword>(platform_);
+    appearance_ = std::make_unique<Appearance>(Appearance::Context{
+        .Desktop = platform_,
+        .Folder = folder_,
+        .MainWindow = *mainWindow_,
+        .Panel = *panel_,
+        .Setting = Setting,
+        .SettingsChanged = SettingsChanged,
+        .ExpanderRunning = ExpanderRunning,
+        .Target = target_,
+        .WindowTitle = WindowTitle,
+        .ShippedFolder = ProgramFolderSetup::ShippedDataPath(),
+        .SetPickColour = [this](int colourNumber) { pickLists_->Window().SetColour(colourNumber); },
+        .ShowPickList =
+            [this](bool shown) {
+                if (shown) {
+                    pickLists_->RefreshPickList(true, false);
+                } else {
+                    pickLists_->HidePickList();
+                }
+            },
+        .PickListWidthTwips = [this] { return pickLists_->Window().WidthTwips(); },
+        .PickListModeActive = [this] { return pickLists_->PickListMode || pickLists_->SymbolMode; }});
+    appearance_->RegisterHandlers(mainWindow_->Events());
     holdSwitches_ = std::make_unique<HoldSwitches>(HoldSwitchContext{
-        Setting,
-        ExpanderRunning,
-        SettingsChanged,
-        PickList5Password,
-        *mainWindow_,
-        *panel_,
-        platform_,
+        Setting, ExpanderRunning, SettingsChanged, PickList5Password, *mainWindow_, *panel_, platform_,
         [this] { return AskAccessCode(); },
         [this](bool rebuildSettings) { return databaseKeeper_.SaveDatabase(rebuildSettings); },
-        [this] { KeyMemory::ClearKeyMemory(platform_); },
-        {},
-        {},
+        [this] { KeyMemory::ClearKeyMemory(platform_); }, [this] { appearance_->cmdIntro_Click(); },
+        [this] { appearance_->AppendIntroduction(); },
         [this] {
             if (pickLists_) {
                 pickLists_->HidePickList();
             }
         },
-        {}});
+        [this](int) { appearance_->Form_Resize(); }});
     holdSwitches_->RegisterHandlers(mainWindow_->Events());
 }
 
@@ -381,6 +408,9 @@ void Program::CreateMainLoop() {
                                                          .AfterEvents = [this] { recovery_.Track(); },
                                                          .ExpanderStateChanged =
                                                              [this] {
+                                                                 // F9: the bottom row follows the expander.
+                                                                 ArrangeMainWindow(*mainWindow_, Setting,
+                                                                                   ExpanderRunning);
                                                                  if (tray_) {
                                                                      tray_->ExpanderStateChanged();
                                                                  }
@@ -474,6 +504,8 @@ void Program::RestoreMainWindow() {
 
 void Program::Form_Unload() {
     mainWindowOpen_ = false;
+    appearance_->RememberRectangleAtExit();
+    appearance_->CloseWindows();
     panel_->hide();
     area_->close();
     target_.RemoveOwnWindow(platform_.HandleOfWindow(*mainWindow_));

@@ -16,6 +16,7 @@
 
 #include <memory>
 
+class Appearance;
 class CalcCommands;
 class ClipCapture;
 class ClipMenu;
@@ -143,5 +144,6 @@ private:
     std::unique_ptr<SelectionSort> selectionSort_;
     std::unique_ptr<frmArea> area_;
     std::unique_ptr<PickLists> pickLists_;
+    std::unique_ptr<Appearance> appearance_;
     bool mainWindowOpen_ = false;
 };

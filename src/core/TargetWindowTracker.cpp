@@ -16,9 +16,18 @@ void TargetWindowTracker::RemoveOwnWindow(WindowHandle window) {
 
 void TargetWindowTracker::Track() {
     const WindowHandle foreground = platform_.GetForegroundWindow();
-    // No focus at all (a window just closed) keeps the last target.
-    if (foreground != 0 &&
-        std::find(ownWindows_.begin(), ownWindows_.end(), foreground) == ownWindows_.end()) {
+    // No focus at all (a window just closed) keeps the last target. Every window of the program counts
+    // as its own, those it registered and any other it shows (dialogs, message boxes, tools); the
+    // desktop is asked once for each window that comes to the front.
+    if (foreground == 0 ||
+        std::find(ownWindows_.begin(), ownWindows_.end(), foreground) != ownWindows_.end()) {
+        return;
+    }
+    if (foreground != lastAsked_) {
+        lastAsked_ = foreground;
+        lastAskedIsOwn_ = platform_.IsOwnWindow(foreground);
+    }
+    if (!lastAskedIsOwn_) {
         targetWindow_ = foreground;
     }
 }

@@ -24,4 +24,7 @@ private:
     Platform& platform_;
     WindowHandle targetWindow_ = 0;
     std::vector<WindowHandle> ownWindows_;
+    // The last window in front the desktop was asked about, and whether it is one of the program's.
+    WindowHandle lastAsked_ = 0;
+    bool lastAskedIsOwn_ = false;
 };

@@ -149,7 +149,8 @@ void frmZarozuv::CreateTextBoxes(QWidget& client) {
     txtAux->setAccessibleName(QStringLiteral("Clip menu")); // the clip menu is all it shows
     txtAux->setReadOnly(true);
     txtAux->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtAux->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A bar only for a clip too wide for the box: an ever-present bar hid the menu's last line.
+    txtAux->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     txtAux->viewport()->installEventFilter(this);
     PlaceControl(*txtAux, AuxRect);
     txtAux->hide();
@@ -228,8 +229,9 @@ void frmZarozuv::SetRectangleTwips(int top, int left, int height, int width) {
         rectangleBeforeShow_ = TwipsRect{left, top, width, height};
     }
     const QSize frameExtra = frameGeometry().size() - size();
-    move(PixelsX(left), PixelsY(top));
+    // Sized first: a large window moved to the screen's right edge before it shrinks would stand over it.
     resize(PixelsX(width) - frameExtra.width(), PixelsY(height) - frameExtra.height());
+    move(PixelsX(left), PixelsY(top));
 }
 
 void frmZarozuv::showEvent(QShowEvent* event) {

@@ -59,6 +59,8 @@ public:
     // The window's outer position and size in twips.
     void SetRectangleTwips(int top, int left, int height, int width);
     TwipsRect RectangleTwips() const;
+    int TwipsPerPixelX() const { return twipsPerPixelX_; }
+    int TwipsPerPixelY() const { return twipsPerPixelY_; }
     // The inner area below the menu bar, where the controls are, in twips.
     QSize ClientSizeTwips() const;
     // A control's place in the inner area, in twips.

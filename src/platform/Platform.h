@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -107,6 +108,9 @@ public:
     // The handle by which GetForegroundWindow names one of the program's own windows; 0 when the
     // window has none yet.
     virtual WindowHandle HandleOfWindow(QWidget& window) = 0;
+    // True when the window is one of the program's own (the main window, a dialog, a message box, any
+    // window this process shows); false for other applications' windows and where it cannot be told.
+    virtual bool IsOwnWindow(WindowHandle /*window*/) { return false; }
     // Brings to the front the application whose main window title is `title` (a title that begins
     // with it counts too); false when no such window is found.
     virtual bool ActivateApplication(const QString& title) = 0;
@@ -135,6 +139,9 @@ public:
     virtual int ScreenHeightTwips() = 0;
     virtual int TwipsPerPixelX() = 0;
     virtual int TwipsPerPixelY() = 0;
+    // The part of the screen the desktop's panels leave to windows, in twips; the whole screen where
+    // the desktop does not tell.
+    virtual QRect WorkAreaTwips() { return {0, 0, ScreenWidthTwips(), ScreenHeightTwips()}; }
 
     // --- Clipboard (the desktop's CLIPBOARD selection) -----------------------------------------
     // Its text; "" when it holds none or cannot be read.
@@ -160,7 +167,8 @@ public:
 
     // --- Questions -----------------------------------------------------------------------------
     // A modal message box; the button chosen (closing the box answers Cancel, or No where there is
-    // no Cancel, or Ok). systemModal keeps it above every window.
+    // no Cancel, or Ok). Every box stays above the other windows; systemModal also blocks every window
+    // of the program until it is answered.
     virtual MsgAnswer MsgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon, const QString& title,
                              bool systemModal = false) = 0;
     // A one-line text prompt; nullopt when cancelled.

@@ -16,9 +16,7 @@ namespace {
 using enum MainWindowEvent;
 
 const std::set<MainWindowEvent> NotYetHandled = {
-    Form_Resize,
     cmdAtoZ_Click,
-    cmdIntro_Click,
     mnuFile_Click,
     mnuExport_Click,
     mnuImport_Click,
@@ -32,17 +30,8 @@ const std::set<MainWindowEvent> NotYetHandled = {
     mnuPasteFormulas_Click,
     mnuPasteCalcSheets_Click,
     mnuChooseColor_Click,
-    mnuAdjustColor_Click,
-    mnuDefCol_Click,
-    mnuDefPickColor_Click,
-    mnuDefDispColor_Click,
     mnuFont_Click,
-    mnuSmall_Click,
-    mnuMedium_Click,
-    mnuLarge_Click,
     mnuSizePos_Click,
-    mnuReturnDefPos_Click,
-    mnuReturnStartup_Click,
     mnuVocab_Click,
     VocabularyLevelItem_Click,
     ActivateUsedWordsItem_Click,
@@ -51,8 +40,6 @@ const std::set<MainWindowEvent> NotYetHandled = {
     mnuDisplayLists_Click,
     ShortFormListItem_Click,
     mnuHelp_Click,
-    mnuHowToUse_Click,
-    mnuAboutDezidez_Click,
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/Program.h"
 
+class Appearance;
 class ClipCapture;
 class ClipMenu;
 class KeystrokeOutput;
@@ -48,6 +49,8 @@ public:
     PickLists& Picks() { return *program_.pickLists_; }
     frmPassword& Password() { return *program_.password_; }
     bool& PickList5Password() { return program_.PickList5Password; }
+    Appearance& Looks() { return *program_.appearance_; }
+    WindowHandle TargetWindow() const { return program_.target_.TargetWindow(); }
 
     Settings& Setting;
     ShortFormDatabase& Database;

@@ -189,7 +189,8 @@ TEST(StartAndClose, FullDiskAtCloseIsReportedAndKeepsTheOldFile) {
 TEST(StartAndClose, CommandLineRectanglePlacesTheWindow) {
     ProgramHarness harness;
     harness.WriteFile("DOrArure.dta", Database());
-    ASSERT_TRUE(harness.Start(QStringLiteral("600 900 5000 4500")));
+    // Wider than the least width the captions need.
+    ASSERT_TRUE(harness.Start(QStringLiteral("600 900 5000 8000")));
 
     EXPECT_TRUE(harness.App->Setting.PositionFromCommandLine);
     const TwipsRect rect = harness.App->MainWindow().RectangleTwips();
@@ -197,7 +198,7 @@ TEST(StartAndClose, CommandLineRectanglePlacesTheWindow) {
     EXPECT_NEAR(rect.Top, 600, 15);
     EXPECT_NEAR(rect.Left, 900, 15);
     EXPECT_NEAR(rect.Height, 5000, 15);
-    EXPECT_NEAR(rect.Width, 4500, 15);
+    EXPECT_NEAR(rect.Width, 8000, 15);
 }
 
 // One copy per desktop session: a second start on the same folder brings the first copy's window

@@ -95,12 +95,12 @@ public:
     QString Name(const Accessible& accessible) const;
     QString Description(const Accessible& accessible) const;
     std::optional<AccessibleRole> Role(const Accessible& accessible) const;
+    // Where it is on the screen, in pixels; nullopt when it did not answer.
+    std::optional<QRect> Extents(const Accessible& accessible) const;
     // Whether it is shown on the screen now (its window shown and itself not hidden).
     bool Showing(const Accessible& accessible) const;
     // Its whole text, line breaks as "\n"; nullopt when it has no text or did not answer.
     std::optional<QString> Text(const Accessible& accessible) const;
-    // Where it is on the screen, in pixels; nullopt when it did not answer.
-    std::optional<QRect> Extents(const Accessible& accessible) const;
     // Does the action of that name ("Press" for a button); false when it has none or it failed.
     bool DoAction(const Accessible& accessible, const QString& actionName) const;
 

@@ -73,6 +73,10 @@ WindowHandle SimPlatform::HandleOfWindow(QWidget& window) {
     return Desktop.WindowTable().HandleOf(window);
 }
 
+bool SimPlatform::IsOwnWindow(WindowHandle window) {
+    return Desktop.IsOwnWindow(window);
+}
+
 bool SimPlatform::ActivateApplication(const QString& title) {
     SimWindows& windows = Desktop.WindowTable();
     return windows.Focus(windows.FindByTitle(title));
@@ -114,6 +118,10 @@ int SimPlatform::TwipsPerPixelX() {
 
 int SimPlatform::TwipsPerPixelY() {
     return Desktop.Screen().TwipsPerPixel;
+}
+
+QRect SimPlatform::WorkAreaTwips() {
+    return Desktop.Screen().WorkAreaTwips();
 }
 
 QString SimPlatform::GetClipboardText() {

@@ -59,9 +59,10 @@ MsgAnswer AskMessageBox(const QString& prompt, MsgButtons buttons, MsgIcon icon,
         box.addButton(button);
     box.setEscapeButton(choices.back().first);
     box.setDefaultButton(choices.front().first);
+    // Every box stays on top: the program's own windows do, and a box beneath them goes unseen.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     if (systemModal) {
         box.setWindowModality(Qt::ApplicationModal);
-        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     }
     const auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const auto& [button, answer] : choices)

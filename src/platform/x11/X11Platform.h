@@ -38,6 +38,7 @@ public:
     bool SetForegroundWindow(WindowHandle window) override;
     void SetWindowTopmost(QWidget& window) override;
     WindowHandle HandleOfWindow(QWidget& window) override;
+    bool IsOwnWindow(WindowHandle window) override;
     bool ActivateApplication(const QString& title) override;
 
     void Sleep(int milliseconds) override;
@@ -50,6 +51,7 @@ public:
     int ScreenHeightTwips() override;
     int TwipsPerPixelX() override;
     int TwipsPerPixelY() override;
+    QRect WorkAreaTwips() override;
 
     QString GetClipboardText() override;
     bool ClearClipboard() override;

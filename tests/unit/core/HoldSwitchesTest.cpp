@@ -158,9 +158,14 @@ TEST_F(HoldSwitchesTest, ExpanderSwitchHidesAndShowsItsControlsAndMenus) {
             EXPECT_EQ(item->isVisible(), on) << item->objectName().toStdString() << on;
         }
         EXPECT_TRUE(window.mnuPWReq5->isVisible());
-        EXPECT_EQ(window.lblchk->isHidden(), on);
+        EXPECT_FALSE(window.lblchk->isHidden()); // the check box's caption is always shown
         EXPECT_EQ(window.cmdIntro->text(), on ? QStringLiteral("Intr") : QStringLiteral("Introduction"));
-        EXPECT_EQ(window.chkIncWinClip->x(), Pixels(on ? 370 : 3550));
+        // Off: the box ends the first row, after its caption. On: the letters fill the first row, and
+        // the box with its caption ends the command row.
+        const QWidget& rowMate = on ? static_cast<const QWidget&>(*window.cmdCopyScreen) : *window.cmdIntro;
+        EXPECT_NEAR(window.chkIncWinClip->geometry().center().y(), rowMate.geometry().center().y(), 1);
+        EXPECT_GE(window.chkIncWinClip->x(), on ? rowMate.geometry().right() : Pixels(3550));
+        EXPECT_GT(window.lblchk->x(), on ? window.chkIncWinClip->x() : window.cmdIntro->geometry().right());
     }
     EXPECT_EQ(keyMemoryClears, 1);
     EXPECT_TRUE(panel.Label().isEmpty());
@@ -172,9 +177,10 @@ TEST_F(HoldSwitchesTest, CalcSheetSwitchArrangesTheButtonRowWithoutMarkingSettin
         EXPECT_EQ(setting.UseCalcSheet, on);
         EXPECT_EQ(window.cmdCCPaste->isHidden(), !on);
         EXPECT_EQ(window.mnuPasteCC->menuAction()->isVisible(), on);
-        EXPECT_EQ(window.cmdCopyScreen->x(), Pixels(on ? 1530 : 2540));
-        EXPECT_EQ(window.cmdCopyScreen->width(), Pixels(on ? 705 : 1230));
-        EXPECT_EQ(window.cmdCopy->width(), Pixels(on ? 705 : 1230));
+        EXPECT_GE(window.cmdCopyScreen->x(),
+                  Pixels(on ? 1530 : 2540)); // further right where captions need it
+        EXPECT_GE(window.cmdCopyScreen->width(), Pixels(on ? 705 : 1230));
+        EXPECT_GE(window.cmdCopy->width(), Pixels(on ? 705 : 1230));
     }
     EXPECT_EQ(layouts, (std::vector<int>{285, 0}));
     EXPECT_FALSE(settingsChanged);

@@ -135,7 +135,8 @@ TEST_F(MainWindowTest, ControlsHaveTheirDesignStates) {
     EXPECT_EQ(window.txtDisplay->palette().color(QPalette::Base), QColor(0x90, 0x90, 0xFF));
     EXPECT_TRUE(window.txtAux->isReadOnly());
     EXPECT_TRUE(window.txtAux->isHidden());
-    EXPECT_EQ(window.txtAux->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    // A bar only for a clip too wide for the box: an ever-present one hides the menu's last line.
+    EXPECT_EQ(window.txtAux->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     EXPECT_TRUE(window.chkIncWinClip->isChecked());
     for (QWidget* white : std::vector<QWidget*>{window.cmdAtoZ[0], window.cmdIntro, window.cmdSelectCalc,
                                                 window.cmdSelectDisp}) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The user's manual and the About box.
+namespace HelpAndAbout {
+
+// The manual in the program folder: one page of HTML, opened in the desktop's viewer.
+inline const QString HelpFileName = QStringLiteral("VODero.html");
+// The version the About box names.
+inline const QString AboutVersion = QStringLiteral("1.1");
+
+// The About box's title: the program's name, a space and the version.
+QString AboutTitle(const QString& windowTitle);
+// The maker's notice and the contact line.
+QString AboutText();
+
+} // namespace HelpAndAbout
