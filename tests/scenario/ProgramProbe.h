@@ -10,6 +10,7 @@ class TrayIcon;
 class WordCapture;
 class frmPFDisp;
 class frmArea;
+class frmEdit;
 class frmZarozuv;
 
 // The program as a scenario test sees it: its life, its parts and its program-wide values, to
@@ -27,6 +28,7 @@ public:
     bool RunPass() { return program_.RunPass(); }
     bool AnyWindowOpen() const { return program_.AnyWindowOpen(); }
     void RestoreMainWindow() { program_.RestoreMainWindow(); }
+    void EndProgramNow() { program_.EndProgramNow(); }
     StoreOutcome StoreShortForm(StoreMode mode, const QString& expected, const QString& shortForm,
                                 const QString& expansion) {
         return program_.StoreShortForm(mode, expected, shortForm, expansion);
@@ -43,6 +45,7 @@ public:
     SpacesKeysEvents& SpacesKeys() { return *program_.spacesKeys_; }
     KeystrokeOutput& Output() { return *program_.output_; }
     frmArea& Area() { return *program_.area_; }
+    frmEdit& Editor() { return *program_.editor_; }
 
     Settings& Setting;
     ShortFormDatabase& Database;
