@@ -76,7 +76,7 @@ QCheckBox* CheckBox(QWidget& parent, const QString& name, const QString& caption
 } // namespace
 
 frmEdit::frmEdit(Context context, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), context_(std::move(context)) {
+    : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint), context_(std::move(context)) {
     setObjectName(QStringLiteral("frmEdit"));
     setWindowTitle(QStringLiteral("Edit, Add or Delete"));
     setAccessibleName(windowTitle());
@@ -262,7 +262,7 @@ bool frmEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtExpTo && event->type() == QEvent::FocusIn) {
         txtExpTo_GotFocus();
     }
-    return QWidget::eventFilter(watched, event);
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmEdit::FocusExpansion() {
@@ -493,11 +493,15 @@ void frmEdit::ProcessShFm(const QString& expansion) {
 
 // --- Closing ----------------------------------------------------------------------------------------
 
+void frmEdit::reject() {
+    close();
+}
+
 void frmEdit::closeEvent(QCloseEvent* event) {
     if (editorOpen_) {
         Form_Unload();
     }
-    QWidget::closeEvent(event);
+    QDialog::closeEvent(event);
 }
 
 void frmEdit::Form_Unload() {

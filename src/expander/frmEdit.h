@@ -2,8 +2,8 @@
 
 #include "expander/ShortFormStore.h"
 
+#include <QDialog>
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 
@@ -19,8 +19,9 @@ struct Settings;
 // The short-form editor, "Edit, Add or Delete": the user adds a short form, changes its expansion,
 // marks it Added or Activated, or deletes it. Opened right after a word was typed in another
 // application, it offers that word, and its first save also replaces the word there by the new
-// expansion at the next word end. The expander pauses while it is open.
-class frmEdit : public QWidget {
+// expansion at the next word end. The expander pauses while it is open. It is a dialog that is not
+// modal: it takes the focus while it is open and gives it back to the application at its close.
+class frmEdit : public QDialog {
     Q_OBJECT
 
 public:
@@ -88,6 +89,9 @@ public:
 
     // The expansion box's text with the marker the check boxes ask for.
     QString AdjustExpansion() const;
+
+    // Esc closes the editor as its close box does.
+    void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
