@@ -494,7 +494,10 @@ void frmEdit::ProcessShFm(const QString& expansion) {
 // --- Closing ----------------------------------------------------------------------------------------
 
 void frmEdit::reject() {
-    close();
+    if (editorOpen_) {
+        Form_Unload();
+    }
+    QDialog::reject();
 }
 
 void frmEdit::closeEvent(QCloseEvent* event) {

@@ -248,16 +248,25 @@ TEST_F(ShortFormEditor, ARefusedSaveKeepsTheEditorOpenWithTheUsersText) {
     EXPECT_FALSE(harness.App->Database.DatabaseChanged);
 }
 
-TEST_F(ShortFormEditor, TheCloseBoxEndsTheEditingAndTheExpanderGoesOn) {
-    harness.Type(QStringLiteral("zebra"));
-    WhileEditorOpen([this] { PressF12(); }, {[&] {
-                        ASSERT_TRUE(Editor().isVisible());
-                        Editor().close();
-                    }});
-    EXPECT_TRUE(harness.App->ExpanderRunning);
-    EXPECT_EQ(harness.Desktop.Foreground(), harness.Editor);
-    harness.Type(QStringLiteral(" ab "));
-    EXPECT_EQ(harness.EditorText(), u"zebra about ") << "nothing was queued; the expander works";
+TEST_F(ShortFormEditor, TheCloseBoxOrEscEndsTheEditingAndTheExpanderGoesOn) {
+    const std::vector<std::pair<const char*, Step>> ways = {
+        {"close box", [this] { Editor().close(); }},
+        {"Esc", [this] { Editor().reject(); }},
+    };
+    for (const auto& [way, closeEditor] : ways) {
+        SCOPED_TRACE(way);
+        harness.Desktop.Application(harness.Editor).SetText({});
+        harness.Type(QStringLiteral("zebra"));
+        WhileEditorOpen([this] { PressF12(); }, {[&] {
+                            ASSERT_TRUE(Editor().isVisible());
+                            closeEditor();
+                            EXPECT_FALSE(Editor().isVisible());
+                        }});
+        EXPECT_TRUE(harness.App->ExpanderRunning);
+        EXPECT_EQ(harness.Desktop.Foreground(), harness.Editor);
+        harness.Type(QStringLiteral(" ab "));
+        EXPECT_EQ(harness.EditorText(), u"zebra about ") << "nothing was queued; the expander works";
+    }
 }
 
 } // namespace
