@@ -4,9 +4,14 @@
 #include "platform/ProgramFolder.h"
 #include "platform/TextCodec.h"
 
+#include <QFile>
+
 #include <optional>
 
 namespace {
+
+// How much of a file GetFirstLineOfFile reads.
+constexpr qint64 FirstLineLimit = 64 * 1024;
 
 DatabaseFileOutcome Failure(const QString& error) {
     return {false, error};
@@ -27,11 +32,16 @@ DatabaseFileOutcome CopyPrivately(ProgramFolder& folder, const QString& from, co
 } // namespace
 
 QString GetFirstLineOfFile(const ProgramFolder& folder, const QString& path) {
-    const std::optional<QByteArray> bytes = folder.ReadBytes(path);
-    if (!bytes) {
+    QFile file(folder.FilePath(path));
+    if (!file.open(QIODevice::ReadOnly)) {
         return FileErrorText;
     }
-    const QString text = TextCodec::Decode(*bytes);
+    // A settings line is short: the head of the file is enough, however long the file.
+    const QByteArray head = file.read(FirstLineLimit);
+    if (file.error() != QFileDevice::NoError) {
+        return FileErrorText;
+    }
+    const QString text = TextCodec::Decode(head);
     qsizetype end = text.indexOf(u'\r');
     const qsizetype lineFeed = text.indexOf(u'\n');
     if (end < 0 || (lineFeed >= 0 && lineFeed < end)) {

@@ -139,12 +139,14 @@ TEST_F(DatabaseFiles, ImportReplacesTheDatabaseOnlyWithAUsableOneOfTheSameType) 
         {"notes.dta", "Shopping -- list\r\nmilk\r\neggs\r\n", false,
          "The database was not imported, and nothing was replaced."},
         {"lf-groups.dta", QByteArray(otherOriginal).replace("\r\n", "\n"), true, "The database "},
+        {"missing.dta", QByteArray(), false, "Short forms database not found."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Start(FixtureDatabase(OriginalLine(), Entries));
         StoreInMemory();
-        const QString path = OutsideFile(QString::fromLatin1(c.name), c.bytes);
+        const QString name = QString::fromLatin1(c.name);
+        const QString path = c.bytes.isNull() ? outside.filePath(name) : OutsideFile(name, c.bytes);
         harness.Desktop.Questions().AnswerMessageBox(MsgAnswer::Ok);
         harness.Desktop.Questions().AnswerOpenFile(path);
         Raise(MainWindowEvent::mnuImport_Click);
