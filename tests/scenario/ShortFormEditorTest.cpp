@@ -248,6 +248,29 @@ TEST_F(ShortFormEditor, ARefusedSaveKeepsTheEditorOpenWithTheUsersText) {
     EXPECT_FALSE(harness.App->Database.DatabaseChanged);
 }
 
+TEST_F(ShortFormEditor, AnotherWindowOpensItOnAShortFormAndHearsOfEachSave) {
+    int saves = 0;
+    harness.Type(QStringLiteral("zebra"));
+    WhileEditorOpen([&] { Editor().OpenOnShortForm(QStringLiteral("gd"), [&saves] { ++saves; }); },
+                    {[&] {
+                         EXPECT_EQ(Editor().txtShFm->text(), u"gd")
+                             << "the short form given, not the word typed";
+                         EXPECT_EQ(Editor().txtExpTo->text(), u"good");
+                         EXPECT_TRUE(Editor().chkAdded->isChecked());
+                         Editor().txtExpTo->setText(QStringLiteral("goodness"));
+                         Click(Editor().cmdRepeatNoSave);
+                         EXPECT_EQ(saves, 1);
+                     },
+                     [&] {
+                         Editor().txtShFm->setText(QStringLiteral("gd"));
+                         Click(Editor().cmdExitSave);
+                         EXPECT_EQ(saves, 2);
+                     }});
+    EXPECT_TRUE(DatabaseText().contains(u"\r\ngd\tgd\u00a1\u00a1goodness\u00b0\r\n"));
+    harness.Type(QStringLiteral(" "));
+    EXPECT_EQ(harness.EditorText(), u"zebra ") << "the word typed is not replaced";
+}
+
 TEST_F(ShortFormEditor, TheCloseBoxOrEscEndsTheEditingAndTheExpanderGoesOn) {
     const std::vector<std::pair<const char*, Step>> ways = {
         {"close box", [this] { Editor().close(); }},
