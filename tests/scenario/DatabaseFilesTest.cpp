@@ -181,8 +181,12 @@ TEST_F(DatabaseFiles, TheSwitchSwapsTheParkedDatabaseInAfterCheckingIt) {
 
     harness.WriteFile("RIdeviru.dta", custom);
     harness.Desktop.Questions().AnswerMessageBox(MsgAnswer::Cancel);
-    Raise(MainWindowEvent::mnuCustomDB_Click);
+    Raise(MainWindowEvent::mnuFile_Click);
+    Window().mnuCustomDB->trigger(); // the user's click ticks the item as it chooses it
+    harness.RunPasses(2);
     EXPECT_EQ(harness.Desktop.Questions().Log().back().Title, u"Load Custom Database");
+    EXPECT_TRUE(Window().mnuOriginalDB->isChecked());
+    EXPECT_FALSE(Window().mnuCustomDB->isChecked()) << "never both ticked";
     EXPECT_TRUE(harness.App->AnyWindowOpen());
     EXPECT_EQ(harness.ReadFile("DOrArure.dta"), working);
 
