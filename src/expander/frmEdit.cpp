@@ -3,6 +3,7 @@
 #include "expander/ExpansionDisplay.h"
 #include "expander/Marks.h"
 #include "expander/ShortFormDatabase.h"
+#include "expander/TypedWordReplacement.h"
 #include "platform/KeyMemory.h"
 #include "platform/Platform.h"
 #include "platform/VirtualKeys.h"
@@ -458,14 +459,7 @@ void frmEdit::ProcessShFm(const QString& expansion) {
     if (FirstSavePending && !typedWord.isEmpty() && !expansion.isEmpty() && txtShFm->text() == typedWord) {
         ReplacementSkipped = false;
         const bool lowerCase = context_.CapsLockOn || context_.Setting.AllLowerCase;
-        const QString text = WithoutMarker(ReplaceMarks(expansion, QString(LineBreakMark),
-                                                        QStringLiteral("\r"), MarkMode::Typing, lowerCase));
-        const qsizetype n = typedWord.size();
-        const QChar first = expansion[0];
-        const bool keepsFirstLetter = first == typedWord[0] && (first.unicode() < 41 || first.unicode() > 90);
-        const QString replacement =
-            keepsFirstLetter ? QString(n, QChar(8)) + text.mid(1) : QString(n + 1, QChar(8)) + text;
-        context_.QueueReplacement(replacement);
+        context_.QueueReplacement(TypedWordReplacement(typedWord, expansion, lowerCase));
         if (context_.Setting.DisplayInPlaceMode) {
             const int inPlace = context_.TakeInPlaceCount();
             if (inPlace > 0) {
@@ -475,8 +469,7 @@ void frmEdit::ProcessShFm(const QString& expansion) {
                 platform.SetForegroundWindow(platform.HandleOfWindow(*this));
             }
         }
-        panelText = ReplaceMarks(expansion, QString(LineBreakMark), QString(LineBreakMark), MarkMode::Display,
-                                 lowerCase);
+        panelText = PanelTextOfExpansion(expansion, lowerCase);
         const int length = static_cast<int>(panelText.size());
         if (length > PanelTextLength) {
             context_.Display.SetPanelWidths(150 * length + 595, 150 * length + 535);
