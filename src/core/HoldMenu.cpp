@@ -61,6 +61,15 @@ void ShowLocks(frmZarozuv& window, const HoldMenuState& state) {
 
 } // namespace
 
+void ShowVocabularyChecks(frmZarozuv& window, const Settings& setting) {
+    for (const int level : {0, 1, 2, 3, 4, 5, 6, 7, 9}) {
+        Set(window.MenuItem(QStringLiteral("VocabularyLevelItem%1").arg(level)),
+            setting.VocabularyLevel == level);
+    }
+    Set(window.MenuItem(QStringLiteral("ActivateUsedWordsItem")), setting.ActivateUsedWords);
+    Set(window.MenuItem(QStringLiteral("ShowOnlyActiveItem")), setting.ShowOnlyActive);
+}
+
 void ShowHoldMenuState(frmZarozuv& window, const HoldMenuState& state) {
     const Settings& setting = state.Setting;
     window.mnuPosition->setText(setting.ExpanderEnabled
@@ -77,4 +86,5 @@ void ShowHoldMenuState(frmZarozuv& window, const HoldMenuState& state) {
     ShowAppearance(window, setting);
     ShowLocks(window, state);
     Set(window.mnuAltClip, QStringLiteral("Use CalcSheet"), setting.UseCalcSheet);
+    ShowVocabularyChecks(window, setting);
 }

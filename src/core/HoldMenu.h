@@ -11,3 +11,7 @@ struct HoldMenuState {
 };
 
 void ShowHoldMenuState(frmZarozuv& window, const HoldMenuState& state);
+
+// The vocabulary submenu's checks: the item of the vocabulary level (none for level 8) and the two
+// list switches.
+void ShowVocabularyChecks(frmZarozuv& window, const Settings& setting);

@@ -38,6 +38,17 @@ void Hotkeys::ServeSuspended() {
     if (Down(Vk::F8)) {
         RepeatPick();
     }
+    EditorHotkey();
+}
+
+void Hotkeys::EditorHotkey() {
+    if (context_.Desktop.GetAsyncKeyState(Vk::F12) == 0) {
+        return;
+    }
+    WaitForRelease(context_.Desktop, Vk::F12);
+    if (context_.OpenEditor) {
+        context_.OpenEditor();
+    }
 }
 
 void Hotkeys::AccentKeys() {

@@ -13,7 +13,8 @@ class Platform;
 // The hotkeys, each served when its keys are down: Ctrl + C / Ctrl + X add the copy to the clips,
 // Ctrl + Shift + V pastes plain text, Alt + P shows or closes the clip menu, Esc or F2 held with a
 // letter types its accented form, F8 repeats the last pick-list entry and F11 types "<>" with the
-// caret between, F6 while the main window is minimised copies the window in front. The word capture serves
+// caret between, F6 while the main window is minimised copies the window in front, F12 opens the
+// short-form editor. The word capture serves
 // them in the middle of its work; the suspended mode serves them all on each of its passes.
 class Hotkeys {
 public:
@@ -27,6 +28,8 @@ public:
         // F6 while the main window is minimised copies the window the user works in.
         std::function<bool()> MainWindowMinimised;
         std::function<void()> WindowCopy;
+        // F12 opens the short-form editor on the word just typed.
+        std::function<void()> OpenEditor = {};
     };
 
     explicit Hotkeys(Context context) : context_(std::move(context)) {}
@@ -41,6 +44,8 @@ public:
     void CopyHotkeys(bool waitYielding);
     void ClipMenuHotkey();
     void WindowCopyHotkey();
+    // F12, pressed since the last look or down now: waits for its release and opens the editor.
+    void EditorHotkey();
     // Shows the clip menu, or closes it, and waits until P is up (Alt + P, in either mode).
     void ToggleClipMenu();
 

@@ -57,6 +57,7 @@ bool MainLoop::RunPass() {
             context_.Capture.CaretMoved();
         }
         context_.Capture.RunPass(keys);
+        context_.Keys.EditorHotkey();
         idle = context_.Capture.KeyCode() == 0 && !AnyKeyActive(keys);
         if (idle) {
             // The work that reads whole letter groups is done only in passes without a key.

@@ -9,6 +9,7 @@
 #include "core/CalcMenuEvents.h"
 #include "core/ClipHandlers.h"
 #include "core/DictionaryLookUp.h"
+#include "core/FileMenu.h"
 #include "core/HoldMenu.h"
 #include "core/HoldSwitches.h"
 #include "core/Hotkeys.h"
@@ -17,12 +18,14 @@
 #include "core/PickListWiring.h"
 #include "core/ProgramDisplay.h"
 #include "core/ProgramFolderSetup.h"
+#include "core/ShortFormHandlers.h"
 #include "core/SpacesKeysEvents.h"
 #include "core/StatisticsEvents.h"
 #include "core/ToolHandlers.h"
 #include "core/frmZarozuv.h"
 #include "expander/AccessCode.h"
 #include "expander/WordCapture.h"
+#include "expander/frmEdit.h"
 #include "expander/frmPFDisp.h"
 #include "expander/frmPassword.h"
 #include "picklists/PickLists.h"
@@ -41,6 +44,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -214,8 +218,57 @@ void Program::CreateWindowsAndSubsystems() {
                              DefineMode, Dictionary.DictionaryAvailable, WindowTitle},
         std::move(hooks));
     CreateTypingAids();
+    CreateShortFormTools();
     CreatePickListWindow();
     CreateMainLoop();
+}
+
+void Program::CreateShortFormTools() {
+    editor_ = std::make_unique<frmEdit>(frmEdit::Context{
+        .Desktop = platform_,
+        .Database = Database,
+        .Setting = Setting,
+        .ExpanderRunning = ExpanderRunning,
+        .CapsLockOn = CapsLockOn,
+        .DictionaryAvailable = Dictionary.DictionaryAvailable,
+        .Display = *display_,
+        .StoreShortForm =
+            [this](StoreMode mode, const QString& expected, const QString& shortForm,
+                   const QString& expansion) { return StoreShortForm(mode, expected, shortForm, expansion); },
+        .SaveDatabase =
+            [this](bool rebuildSettings) { return databaseKeeper_.SaveDatabase(rebuildSettings); },
+        .TypedWord = [this] { return capture_->TypedWord(); },
+        .QueueReplacement = [this](const QString& text) { capture_->QueueReplacement(text); },
+        .TakeInPlaceCount = [this] { return capture_->TakeInPlaceCount(); },
+        .TypeText = [this](const QString& text) { output_->TypeText(text); },
+        .BringTargetToFront = [this] { target_.BringToFront(); },
+        .LookUpInDictionary = [this](const QString& word) { dictionaryLookUp_->LookUpInDictionary(word); },
+        .WindowShown =
+            [this](bool shown) {
+                const WindowHandle handle = platform_.HandleOfWindow(*editor_);
+                shown ? target_.AddOwnWindow(handle) : target_.RemoveOwnWindow(handle);
+            },
+        // A save in the editor shows at once in the pick list or symbols list on the screen.
+        .PickListMode = [this] { return pickLists_ && pickLists_->Window().isVisible(); },
+        .RefreshPickList = [this] { pickLists_->RefreshShownList(); }});
+    shortFormHandlers_ = std::make_unique<ShortFormHandlers>(ShortFormHandlers::Context{
+        platform_, *mainWindow_, Database, Setting, SettingsChanged, CapsLockOn, *editor_});
+    shortFormHandlers_->RegisterHandlers(mainWindow_->Events());
+    fileMenu_ = std::make_unique<FileMenu>(FileMenu::Context{
+        .Desktop = platform_,
+        .MainWindow = *mainWindow_,
+        .Folder = folder_,
+        .Database = Database,
+        .Setting = Setting,
+        .StoreShortForm =
+            [this](StoreMode mode, const QString& expected, const QString& shortForm,
+                   const QString& expansion) { return StoreShortForm(mode, expected, shortForm, expansion); },
+        .SettingsLineToSave = [this] { return databaseKeeper_.SettingsLineToSave(); },
+        .OfferSaveOnExit = [this] { databaseKeeper_.OfferSaveOnExit(); },
+        .EndProgramNow = [this] { EndProgramNow(); },
+        .WindowTitle = WindowTitle,
+        .StartFolder = QDir::homePath()});
+    fileMenu_->RegisterHandlers(mainWindow_->Events());
 }
 
 void Program::CreatePickListWindow() {
@@ -244,6 +297,9 @@ void Program::CreatePickListWindow() {
                 Counters.SavedCount += saved;
             },
         .ShowMainWindow = [this] { RestoreMainWindow(); }});
+    pickLists_->EditEntry = [this](const QString& shortForm) {
+        editor_->OpenOnShortForm(shortForm, [this] { pickLists_->RefreshShownList(); });
+    };
     pickLists_->ShowHelp = [this] { appearance_->mnuHowToUse_Click(); };
     pickLists_->ShowIntroduction = [this] {
         mainWindow_->ShowInDisplay(QString());
@@ -354,7 +410,8 @@ void Program::CreateHotkeysAndCommands() {
                          .ClipsMenu = *clipMenu_,
                          .BringTargetToFront = bringTarget,
                          .MainWindowMinimised = [this] { return mainWindow_->isMinimized(); },
-                         .WindowCopy = [this] { windowCopy_->Run(); }});
+                         .WindowCopy = [this] { windowCopy_->Run(); },
+                         .OpenEditor = [this] { editor_->OpenFromMenu(); }});
     dictionaryLookUp_ = std::make_unique<DictionaryLookUp>(
         DictionaryLookUp::Context{.Desktop = platform_, .Output = *output_, .Dictionary = Dictionary});
     calcCommands_ =
@@ -502,13 +559,25 @@ void Program::RestoreMainWindow() {
     mainWindow_->raise();
 }
 
+void Program::EndProgramNow() {
+    endingNow_ = true;
+    mainWindow_->close();
+}
+
 void Program::Form_Unload() {
     mainWindowOpen_ = false;
     appearance_->RememberRectangleAtExit();
     appearance_->CloseWindows();
     panel_->hide();
     area_->close();
+    editor_->close();
     target_.RemoveOwnWindow(platform_.HandleOfWindow(*mainWindow_));
+    if (endingNow_) {
+        // The database file was replaced: nothing of this session is written over it, and no change
+        // is left to be offered back at the next start.
+        recovery_.Discard();
+        return;
+    }
     statistics_->ShowAtClose();
     if (!SaveClips(folder_, Clips)) {
         platform_.MsgBox(QStringLiteral("Your clips could not be saved to %1:\n%2")

@@ -39,6 +39,9 @@ class WordCapture;
 class frmPFDisp;
 class frmPassword;
 class frmZarozuv;
+class frmEdit;
+class FileMenu;
+class ShortFormHandlers;
 
 // The running program: it owns the settings, the subsystems and the windows, and reaches the
 // desktop only through the Platform it is given. It wires the parts together: each part is given
@@ -66,6 +69,9 @@ public:
     bool AnyWindowOpen() const;
     // A second start asked for the main window: restore and raise it.
     void RestoreMainWindow();
+    // Ends the program at once, as after the database was replaced: the windows close without the
+    // closing questions, and nothing is saved.
+    void EndProgramNow();
 
 private:
     // The scenario tests' view of the program: its parts and values, to drive and inspect them.
@@ -79,6 +85,7 @@ private:
     void CreateTypingAids();
     void CreateTools();
     void CreatePickListWindow();
+    void CreateShortFormTools();
     void RegisterClipControls();
     void ShowWindows();
     void ReadDictionaryConfig();
@@ -145,5 +152,9 @@ private:
     std::unique_ptr<frmArea> area_;
     std::unique_ptr<PickLists> pickLists_;
     std::unique_ptr<Appearance> appearance_;
+    std::unique_ptr<frmEdit> editor_;
+    std::unique_ptr<ShortFormHandlers> shortFormHandlers_;
+    std::unique_ptr<FileMenu> fileMenu_;
     bool mainWindowOpen_ = false;
+    bool endingNow_ = false;
 };

@@ -102,6 +102,11 @@ void SessionRecovery::Finish() {
     RemoveFile();
 }
 
+void SessionRecovery::Discard() {
+    finished_ = true;
+    RemoveFile();
+}
+
 void SessionRecovery::RemoveFile() {
     if (fileWritten_ && context_.Folder.Remove(FileName)) {
         fileWritten_ = false;

@@ -45,6 +45,9 @@ public:
     void Track();
     // The program closed normally (the question at exit has been answered): the file goes.
     void Finish();
+    // The database file was replaced by another database: the changes kept were made to the old one
+    // and are not offered at the next start.
+    void Discard();
 
 private:
     bool ChangedSinceKept(const QString& settingsLine) const;

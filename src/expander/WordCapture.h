@@ -72,6 +72,13 @@ public:
     // 60 more.
     void SetPanelWidth(int width);
 
+    // The word typed so far, as the user typed it.
+    const QString& TypedWord() const { return engine_.Word(); }
+    // The editor's replacement of the word just typed, typed at the next word end in place of it.
+    void QueueReplacement(const QString& text) { engine_.QueueReplacement(text); }
+    // The characters of an in-place display after the caret, forgotten: the caller erases them.
+    int TakeInPlaceCount() { return engine_.TakeInPlaceCount(); }
+
     // The key of the last pass; 0 when none.
     int KeyCode() const { return engine_.CurrentKeyCode(); }
     bool SentenceStart() const { return engine_.SentenceStarts(); }

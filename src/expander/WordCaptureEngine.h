@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <utility>
+
 class ShortFormDatabase;
 struct Settings;
 
@@ -39,8 +41,14 @@ public:
     QString DictionaryWord(bool panelShowsSomething);
     // The spaces of Ctrl + Space or Ctrl + quote key end a sentence.
     void StartSentence() { SentenceStart = true; }
-    // Text the next word end types before its own character (queued by the editor).
-    void QueueReplacement(const QString& text) { PendingReplacement += text; }
+    // Text the next word end types before its own character (queued by the editor). It takes the
+    // place of an expansion pending for the word, since it erases the word itself.
+    void QueueReplacement(const QString& text) {
+        PendingReplacement += text;
+        ExpansionPending = false;
+    }
+    // The characters of an in-place display after the caret, forgotten: the caller erases them.
+    int TakeInPlaceCount() { return std::exchange(InPlaceCount, 0); }
 
     int CurrentKeyCode() const { return KeyCode; }
     bool SentenceStarts() const { return SentenceStart; }

@@ -16,29 +16,15 @@ namespace {
 using enum MainWindowEvent;
 
 const std::set<MainWindowEvent> NotYetHandled = {
-    cmdAtoZ_Click,
-    mnuFile_Click,
-    mnuExport_Click,
-    mnuImport_Click,
-    mnuOriginalDB_Click,
-    mnuCustomDB_Click,
-    mnuCustListAdd_Click,
-    mnuCustListRemove_Click,
     mnuEdit_Click,
-    mnuAddSF_Click,
     mnuPasteCC_Click,
     mnuPasteFormulas_Click,
     mnuPasteCalcSheets_Click,
     mnuChooseColor_Click,
     mnuFont_Click,
     mnuSizePos_Click,
-    mnuVocab_Click,
-    VocabularyLevelItem_Click,
-    ActivateUsedWordsItem_Click,
-    ShowOnlyActiveItem_Click,
     mnuFloatingDisplay_Click,
     mnuDisplayLists_Click,
-    ShortFormListItem_Click,
     mnuHelp_Click,
 };
 

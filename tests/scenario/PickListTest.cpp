@@ -6,6 +6,7 @@
 #include "clips/ClipMenu.h"
 #include "core/frmZarozuv.h"
 #include "expander/AccessCode.h"
+#include "expander/frmEdit.h"
 #include "expander/frmPassword.h"
 #include "picklists/PickLists.h"
 #include "picklists/frmPick.h"
@@ -144,6 +145,36 @@ TEST_F(PickListTest, TheEColumnHandsTheEntrysShortFormToTheEditor) {
     Picks().PasteToPickList(QStringLiteral("second"));
     ClickEditColumn(1);
     EXPECT_EQ(edited, std::vector<QString>{QStringLiteral("zzaab")});
+}
+
+// The program's own editor: a click in the E column opens it on the entry, and what the user saves
+// there shows in the list at once.
+TEST_F(PickListTest, TheEColumnOpensTheEditorAndItsSaveShowsInTheList) {
+    ASSERT_TRUE(Start());
+    Menu(MainWindowEvent::mnuPick_Click);
+    Picks().PasteToPickList(QStringLiteral("first"));
+    Picks().PasteToPickList(QStringLiteral("second"));
+    frmEdit& editor = harness.App->Editor();
+    // While the editor is open the program waits in its suspended mode: the user's steps come on the
+    // clock.
+    QString opened;
+    harness.Desktop.Clock().After(100, [&] {
+        opened = editor.txtShFm->text();
+        const QString text = editor.txtExpTo->text();
+        editor.txtExpTo->setFocus();
+        editor.txtExpTo->setText(QString(text).replace(QStringLiteral("second"), QStringLiteral("changed")));
+        editor.cmdExitSave->click();
+    });
+    harness.Desktop.Clock().After(300, [&] {
+        if (editor.EditorOpen()) {
+            editor.close();
+        }
+    });
+    ClickEditColumn(1);
+    harness.RunPasses();
+    EXPECT_EQ(opened, QStringLiteral("zzaab"));
+    EXPECT_EQ(Shown(), (std::vector<QString>{QStringLiteral("first"), QStringLiteral("changed")}));
+    EXPECT_TRUE(GroupZ().contains(QStringLiteral("changed")));
 }
 
 TEST_F(PickListTest, TheCaseOfATextIsKeptAndLowerCaseAppliesWhenTyping) {

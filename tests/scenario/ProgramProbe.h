@@ -13,6 +13,7 @@ class WordCapture;
 class frmPFDisp;
 class frmPassword;
 class frmArea;
+class frmEdit;
 class frmZarozuv;
 
 // The program as a scenario test sees it: its life, its parts and its program-wide values, to
@@ -30,6 +31,7 @@ public:
     bool RunPass() { return program_.RunPass(); }
     bool AnyWindowOpen() const { return program_.AnyWindowOpen(); }
     void RestoreMainWindow() { program_.RestoreMainWindow(); }
+    void EndProgramNow() { program_.EndProgramNow(); }
     StoreOutcome StoreShortForm(StoreMode mode, const QString& expected, const QString& shortForm,
                                 const QString& expansion) {
         return program_.StoreShortForm(mode, expected, shortForm, expansion);
@@ -51,6 +53,7 @@ public:
     bool& PickList5Password() { return program_.PickList5Password; }
     Appearance& Looks() { return *program_.appearance_; }
     WindowHandle TargetWindow() const { return program_.target_.TargetWindow(); }
+    frmEdit& Editor() { return *program_.editor_; }
 
     Settings& Setting;
     ShortFormDatabase& Database;

@@ -26,6 +26,7 @@ namespace x11test {
 // The roles the tests look for, by their AT-SPI numbers.
 enum class AccessibleRole : unsigned {
     CheckBox = 7,
+    Dialog = 16,
     Frame = 23,
     Label = 29,
     ListItem = 32,

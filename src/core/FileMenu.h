@@ -1,0 +1,58 @@
+#pragma once
+
+#include "expander/ShortFormStore.h"
+#include "platform/Platform.h"
+
+#include <QString>
+
+#include <functional>
+
+class MainWindowEvents;
+class ProgramFolder;
+class ShortFormDatabase;
+class frmZarozuv;
+struct Settings;
+
+// The File menu: export and import of the database, the switch between the Original and the Custom
+// database, and the custom lists. A switch or an import replaces the working database and ends the
+// program at once; the next start loads the new file, its settings line included.
+class FileMenu {
+public:
+    struct Context {
+        Platform& Desktop;
+        frmZarozuv& MainWindow;
+        ProgramFolder& Folder;
+        ShortFormDatabase& Database;
+        const Settings& Setting;
+        // UpdateShortForm, with a refusal shown to the user.
+        std::function<StoreOutcome(StoreMode, const QString&, const QString&, const QString&)> StoreShortForm;
+        // The settings line that saving now would write.
+        std::function<QString()> SettingsLineToSave;
+        // The question about the session's changes, and the saving, as at the program's end.
+        std::function<void()> OfferSaveOnExit;
+        // Ends the program at once: no questions, nothing saved.
+        std::function<void()> EndProgramNow;
+        QString WindowTitle;
+        // Where the file dialogs start.
+        QString StartFolder;
+    };
+
+    explicit FileMenu(Context context) : context_(std::move(context)) {}
+
+    void RegisterHandlers(MainWindowEvents& events);
+
+    void mnuFile_Click();
+    void mnuExport_Click();
+    void mnuImport_Click();
+    void mnuOriginalDB_Click();
+    void mnuCustomDB_Click();
+    // Adds ("Add") or removes (any other mode) the short forms of a custom list the user chooses.
+    void CustomList(const QString& mode);
+
+private:
+    bool OriginalInUse() const;
+    MsgAnswer Tell(const QString& text, MsgButtons buttons = MsgButtons::OkCancel, const QString& title = {});
+    void Switch(const QString& parkAs, const QString& bringIn, const QString& title, const QString& question);
+
+    Context context_;
+};

@@ -1,0 +1,312 @@
+// The File menu: export, import, the Original/Custom switch and the custom lists, with the files
+// they write.
+#include "DatabaseFixture.h"
+#include "ProgramHarness.h"
+
+#include "core/MainWindowEvent.h"
+#include "core/frmZarozuv.h"
+#include "platform/TextCodec.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::vector<FixtureEntry> Entries = {
+    {"ab", "about", ""},
+    {"abt", "about", ""},
+    {"gd", "good", "\u00b0"},
+};
+
+QByteArray OriginalLine(std::map<int, QByteArray> fields = {}) {
+    fields.emplace(19, "2"); // no display in place
+    return FixtureSettingsLine(fields);
+}
+
+// The fixture's entries with the one StoreInMemory adds ("kz" stands for the letter k's other entry).
+std::vector<FixtureEntry> WithNew() {
+    std::vector<FixtureEntry> entries = Entries;
+    entries.push_back({"ky", "key", ""});
+    entries.push_back({"kz", "kzure", ""});
+    return entries;
+}
+
+QByteArray CustomLine() {
+    return OriginalLine().replace(" -- ", " CU ");
+}
+
+bool Private(const QString& path) {
+    return QFileInfo::exists(path) && (QFileInfo(path).permissions() & 0x0077) == 0;
+}
+
+class DatabaseFiles : public ::testing::Test {
+protected:
+    void Start(const QByteArray& database) {
+        working = database;
+        harness.WriteFile("DOrArure.dta", database);
+        ASSERT_TRUE(harness.Start());
+    }
+    frmZarozuv& Window() { return harness.App->MainWindow(); }
+    void Raise(MainWindowEvent event) {
+        Window().Events().Raise(event);
+        harness.RunPasses(2);
+    }
+    QString LastMessage() { return harness.Desktop.Questions().Log().back().Prompt; }
+    QString Path(const QString& name) { return harness.FolderPath() + u'/' + name; }
+    // A file elsewhere than the program folder, as the user keeps one.
+    QString OutsideFile(const QString& name, const QByteArray& bytes) {
+        const QString path = outside.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    }
+    // A short form stored in memory only, as the editor's Save & Keep Editing leaves it.
+    void StoreInMemory() {
+        harness.App->StoreShortForm(StoreMode::N, {}, QStringLiteral("ky"), QStringLiteral("key"));
+    }
+
+    ProgramHarness harness;
+    QTemporaryDir outside;
+    QByteArray working;
+};
+
+TEST_F(DatabaseFiles, TheFileMenuShowsTheDatabaseInUse) {
+    const struct {
+        QByteArray line;
+        bool original;
+        bool protectedMode;
+    } cases[] = {
+        {OriginalLine(), true, false},
+        {CustomLine(), false, false},
+        {OriginalLine({{3, "2"}}), true, true}, // field 3 bit 1: Protected Mode
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        Start(FixtureDatabase(c.line, Entries));
+        Raise(MainWindowEvent::mnuFile_Click);
+        QAction* inUse = c.original ? Window().mnuOriginalDB : Window().mnuCustomDB;
+        QAction* other = c.original ? Window().mnuCustomDB : Window().mnuOriginalDB;
+        EXPECT_EQ(inUse->text(), c.original ? u"Using Original database" : u"Using Custom database");
+        EXPECT_TRUE(inUse->isChecked());
+        EXPECT_FALSE(inUse->isEnabled());
+        EXPECT_EQ(other->text(),
+                  c.original ? u"Change to &Custom database" : u"Change to &Original database");
+        EXPECT_FALSE(other->isChecked());
+        EXPECT_EQ(other->isEnabled(), !c.protectedMode);
+        EXPECT_EQ(Window().mnuExport->isEnabled(), !c.protectedMode);
+        EXPECT_EQ(Window().mnuImport->isEnabled(), !c.protectedMode);
+        harness.CloseMainWindow();
+    }
+}
+
+TEST_F(DatabaseFiles, ExportWritesTheShortFormsAsTheUserHasThemNow) {
+    Start(FixtureDatabase(OriginalLine(), Entries));
+    StoreInMemory();
+    const QString exported = outside.filePath(QStringLiteral("mine.dta"));
+    harness.Desktop.Questions().AnswerSaveFile(exported);
+    Raise(MainWindowEvent::mnuExport_Click);
+    const FileDialogRequest& dialog = harness.Desktop.Questions().Log().back().FileRequest;
+    EXPECT_EQ(dialog.ProposedName, u"DOrArure.dta");
+    EXPECT_EQ(dialog.InitialFolder, QDir::homePath());
+
+    QFile file(exported);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), FixtureDatabase(OriginalLine(), WithNew()));
+    EXPECT_TRUE(Private(exported));
+    EXPECT_EQ(harness.ReadFile("DOrArure.dta"), working) << "the working file waits for the save";
+
+    // A folder that is not there: told, not silent.
+    harness.Desktop.Questions().AnswerSaveFile(outside.filePath(QStringLiteral("gone/mine.dta")));
+    Raise(MainWindowEvent::mnuExport_Click);
+    EXPECT_TRUE(LastMessage().startsWith(u"The short forms database could not be exported to "))
+        << LastMessage().toStdString();
+}
+
+TEST_F(DatabaseFiles, ImportReplacesTheDatabaseOnlyWithAUsableOneOfTheSameType) {
+    const QByteArray otherOriginal = FixtureDatabase(OriginalLine({{16, "90"}}), {{"zq", "zebra quilt", ""}});
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool replaced;
+        const char* message;
+    } cases[] = {
+        {"same.dta", otherOriginal, true, "The database "},
+        {"custom.dta", FixtureDatabase(CustomLine(), Entries), false,
+         "You can only import a database of the same type,"},
+        {"notes.dta", "Shopping -- list\r\nmilk\r\neggs\r\n", false,
+         "The database was not imported, and nothing was replaced."},
+        {"lf-groups.dta", QByteArray(otherOriginal).replace("\r\n", "\n"), true, "The database "},
+        {"missing.dta", QByteArray(), false, "Short forms database not found."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(FixtureDatabase(OriginalLine(), Entries));
+        StoreInMemory();
+        const QString name = QString::fromLatin1(c.name);
+        const QString path = c.bytes.isNull() ? outside.filePath(name) : OutsideFile(name, c.bytes);
+        harness.Desktop.Questions().AnswerMessageBox(MsgAnswer::Ok);
+        harness.Desktop.Questions().AnswerOpenFile(path);
+        Raise(MainWindowEvent::mnuImport_Click);
+        EXPECT_TRUE(LastMessage().startsWith(QString::fromLatin1(c.message))) << LastMessage().toStdString();
+        EXPECT_EQ(harness.App->AnyWindowOpen(), !c.replaced) << "an import ends the program";
+        EXPECT_EQ(harness.ReadFile("DOrArure.dta"), c.replaced ? c.bytes : working);
+        if (c.replaced) {
+            EXPECT_TRUE(Private(Path("DOrArure.dta")));
+            EXPECT_TRUE(LastMessage().contains(Path("DOrArure-before-import.dta")));
+            EXPECT_EQ(harness.ReadFile("DOrArure-before-import.dta"),
+                      FixtureDatabase(OriginalLine(), WithNew()))
+                << "the replaced database is kept with the session's changes";
+            EXPECT_TRUE(Private(Path("DOrArure-before-import.dta")));
+            EXPECT_FALSE(QFileInfo::exists(Path("DOrArure.rcv")))
+                << "no change is offered onto the new database";
+            ASSERT_TRUE(harness.Start()) << "the next start loads the imported database";
+            EXPECT_EQ(harness.App->Setting.VocabularyLevel, 9);
+            QFile::remove(Path("DOrArure-before-import.dta"));
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(Path("DOrArure-before-import.dta")));
+        }
+        harness.CloseMainWindow();
+    }
+}
+
+TEST_F(DatabaseFiles, TheSwitchSwapsTheParkedDatabaseInAfterCheckingIt) {
+    const QByteArray custom = FixtureDatabase(CustomLine(), {{"cq", "custom queue", ""}});
+    Start(FixtureDatabase(OriginalLine(), Entries));
+    Raise(MainWindowEvent::mnuCustomDB_Click);
+    EXPECT_EQ(LastMessage(), u"Custom database 'RIdeviru.dta' not found in Zadeduza folder");
+    EXPECT_TRUE(harness.App->AnyWindowOpen());
+
+    harness.WriteFile("RIdeviru.dta", custom);
+    harness.Desktop.Questions().AnswerMessageBox(MsgAnswer::Cancel);
+    Raise(MainWindowEvent::mnuFile_Click);
+    Window().mnuCustomDB->trigger(); // the user's click ticks the item as it chooses it
+    harness.RunPasses(2);
+    EXPECT_EQ(harness.Desktop.Questions().Log().back().Title, u"Load Custom Database");
+    EXPECT_TRUE(Window().mnuOriginalDB->isChecked());
+    EXPECT_FALSE(Window().mnuCustomDB->isChecked()) << "never both ticked";
+    EXPECT_TRUE(harness.App->AnyWindowOpen());
+    EXPECT_EQ(harness.ReadFile("DOrArure.dta"), working);
+
+    harness.Desktop.Questions().AnswerMessageBox(MsgAnswer::Ok);
+    Raise(MainWindowEvent::mnuCustomDB_Click);
+    EXPECT_FALSE(harness.App->AnyWindowOpen());
+    EXPECT_EQ(harness.ReadFile("DOrArure.dta"), custom);
+    EXPECT_EQ(harness.ReadFile("RIzada.dta"), working);
+    EXPECT_TRUE(Private(Path("RIzada.dta")));
+
+    // Back, after a restart: the Original database is parked.
+    ASSERT_TRUE(harness.Start());
+    Raise(MainWindowEvent::mnuFile_Click);
+    EXPECT_EQ(Window().mnuCustomDB->text(), u"Using Custom database");
+    harness.Desktop.Questions().AnswerMessageBox(MsgAnswer::Ok);
+    Raise(MainWindowEvent::mnuOriginalDB_Click);
+    EXPECT_FALSE(harness.App->AnyWindowOpen());
+    EXPECT_EQ(harness.ReadFile("DOrArure.dta"), working);
+    EXPECT_EQ(harness.ReadFile("RIdeviru.dta"), custom);
+}
+
+TEST_F(DatabaseFiles, ASwitchToAParkedFileThatWouldNotLoadIsRefused) {
+    Start(FixtureDatabase(CustomLine(), Entries));
+    for (const QByteArray& parked : {QByteArray(), QByteArray("-- settings only\r\n")}) {
+        if (!parked.isEmpty()) {
+            harness.WriteFile("RIzada.dta", parked);
+        }
+        harness.Desktop.Questions().AnswerMessageBox(MsgAnswer::Ok);
+        Raise(MainWindowEvent::mnuOriginalDB_Click);
+        EXPECT_TRUE(LastMessage().startsWith(u"The database was not changed")) << LastMessage().toStdString();
+        EXPECT_TRUE(harness.App->AnyWindowOpen());
+        EXPECT_EQ(harness.ReadFile("DOrArure.dta"), working);
+        EXPECT_FALSE(QFileInfo::exists(Path("RIdeviru.dta")));
+    }
+}
+
+class CustomLists : public DatabaseFiles {
+protected:
+    // Runs a list through the menu item; gives the report shown.
+    QString Run(bool adding, const QByteArray& list) {
+        harness.Desktop.Questions().AnswerOpenFile(OutsideFile(QStringLiteral("list.clt"), list));
+        Raise(adding ? MainWindowEvent::mnuCustListAdd_Click : MainWindowEvent::mnuCustListRemove_Click);
+        return Window().DisplayText();
+    }
+    QString Group(char16_t letter) { return harness.App->Database.Group(QChar(letter)); }
+};
+
+TEST_F(CustomLists, AListAddsItsShortFormsAndTellsWhatItDid) {
+    Start(FixtureDatabase(OriginalLine(), Entries));
+    const QString report = Run(true, "AddedWX my words\r\n"
+                                     "cu\tsee you\r\n"
+                                     "ab\tabout\r\n"
+                                     "gd\tgood\r\n"
+                                     "abt\tabout it\r\n"
+                                     "x1\tbad\r\n");
+    EXPECT_EQ(harness.Desktop.Questions().Log().back().FileRequest.Title, u"Choose a Custom List to Add");
+    EXPECT_EQ(report, u"Short  forms added: 1\r\n"
+                      u"Previously added: 1\r\n"
+                      u"S. forms not added: 3:\r\n"
+                      u"gd\tgood\r\nabt\tabout it\r\nx1\tbad\r\n"
+                      u"\r\nSh. forms activated: 1:\r\n"
+                      u"ab\tabout\r\n");
+    EXPECT_TRUE(Group(u'c').contains(u"\r\ncu\tcu\u00a1\u00a1see you\u00b0"));
+    EXPECT_TRUE(Group(u'a').contains(u"\r\nab\tabout\u00b7\r\n"));
+    EXPECT_TRUE(harness.App->Database.DatabaseChanged);
+
+    // The list's kinds: a plain header activates, "UnactivatedWX" stores plain.
+    Run(true, "My list\r\nqa\tquite a lot\r\nqb\tquite big\r\n");
+    Run(true, "UnactivatedWX\r\nqc\tquite clear\r\n");
+    EXPECT_EQ(Group(u'q'), u"\r\nqa\tqa\u00a1\u00a1quite a lot\u00b7\r\nqb\tqb\u00a1\u00a1quite big\u00b7"
+                           u"\r\nqc\tqc\u00a1\u00a1quite clear\r\nqz\tqzure");
+}
+
+TEST_F(CustomLists, ARemovalTellsWhatItLeftAndWhy) {
+    Start(FixtureDatabase(OriginalLine(), Entries));
+    Run(true, "My list\r\nqa\tquite a lot\r\nqb\tquite big\r\n");
+    const QString report = Run(false, "My list\r\n"
+                                      "qa\tquite a lot\r\n"
+                                      "qb\tsomething else\r\n"
+                                      "zzq\tnot there\r\n"
+                                      "x1\tbad\r\n");
+    EXPECT_EQ(harness.Desktop.Questions().Log().back().FileRequest.Title, u"Choose a Custom List to Remove");
+    EXPECT_EQ(report, u"Short   forms  removed: 1\r\n"
+                      u"SF not there to remove: 1\r\n"
+                      u"Sh. forms not removed: 2:\r\n"
+                      u"qb\tsomething else\r\nx1\tbad\r\n");
+    EXPECT_FALSE(Group(u'q').contains(u"\r\nqa\t"));
+
+    // The last short form of a letter is not removed, and is not counted as removed.
+    const QString refused = Run(false, "UnactivatedWX\r\nqb\tquite big\r\nqz\tqzure\r\n");
+    EXPECT_EQ(refused, u"Short   forms  removed: 1\r\nSh. forms not removed: 1:\r\nqz\tqzure\r\n");
+    EXPECT_TRUE(LastMessage().startsWith(u"You can't delete the last short form in a letter group."));
+    EXPECT_EQ(Group(u'q'), u"\r\nqz\tqzure");
+}
+
+TEST_F(CustomLists, ALineWithoutATabStopsTheRunWithAReport) {
+    Start(FixtureDatabase(OriginalLine(), Entries));
+    const QString report = Run(true, "AddedWX\r\nka\tkangaroo\r\nno tab here\r\nkb\tkoala bear\r\n");
+    EXPECT_EQ(report,
+              u"Short  forms added: 1\r\n\r\n"
+              u"The list stopped at its line 3, which has no Tab between a short form and its expansion:\r\n"
+              u"no tab here\r\n"
+              u"The lines before it were done; those after it were not.");
+    EXPECT_TRUE(Group(u'k').contains(u"\r\nka\t"));
+    EXPECT_FALSE(Group(u'k').contains(u"\r\nkb\t"));
+
+    // Empty lines at the end, and lines ended as on Linux, are no fault.
+    EXPECT_EQ(Run(true, "AddedWX\nkc\tkitchen\n\n"), u"Short  forms added: 1\r\n");
+    EXPECT_EQ(Run(true, "AddedWX\r\n"), u"Short  forms added: 0\r\n");
+}
+
+TEST_F(CustomLists, AnUnreadableListIsToldAndACancelledDialogDoesNothing) {
+    Start(FixtureDatabase(OriginalLine(), Entries));
+    Window().ShowInDisplay(QStringLiteral("before"));
+    Raise(MainWindowEvent::mnuCustListAdd_Click); // the dialog cancelled
+    EXPECT_EQ(Window().DisplayText(), u"before");
+    harness.Desktop.Questions().AnswerOpenFile(outside.filePath(QStringLiteral("missing.clt")));
+    Raise(MainWindowEvent::mnuCustListAdd_Click);
+    EXPECT_EQ(Window().DisplayText(), u"List not found");
+    EXPECT_EQ(LastMessage(), u"Custom List not found.");
+}
+
+} // namespace
