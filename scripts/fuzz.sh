@@ -2,7 +2,7 @@
 # Builds the fuzzers with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) in their own
 # build folder and runs each for a bounded time: fuzz.sh [SECONDS] [NAME...]
 # SECONDS is each fuzzer's time (60 by default); NAME picks fuzzers by their corpus folder (calc,
-# database, clips, dictionary, settings, dates, macro; all of them by default).
+# database, clips, dictionary, settings, dates, macro, tips, customlist; all of them by default).
 # New inputs go to a temporary folder; the committed corpora in fuzz/corpus/NAME are only read.
 # A crash, a hang (an input running longer than 10 s) or a sanitizer report fails the script, and
 # libFuzzer leaves the input that caused it in the current folder (crash-*, timeout-*). Each run ends
@@ -14,7 +14,7 @@ seconds=${1:-60}
 shift || true
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then
-    names=(calc database clips dictionary settings dates macro)
+    names=(calc database clips dictionary settings dates macro tips customlist)
 fi
 
 cmake -S "$top" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
