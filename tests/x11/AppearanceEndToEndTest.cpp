@@ -3,17 +3,14 @@
 // the tip of the day, the colour window and the About box are shown. A picture of each goes into the
 // build folder's "screenshots" for a person to look at.
 
-#include "AccessibleTree.h"
-#include "ProgramUnderTest.h"
+#include "AccessibleProgramFixture.h"
 #include "WaitFor.h"
-#include "X11Harness.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QRect>
 #include <QScreen>
-#include <QTemporaryDir>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -142,39 +139,16 @@ private:
     Display* display_;
 };
 
-class AppearanceEndToEndTest : public X11Test {
+class AppearanceEndToEndTest : public AccessibleProgramFixture {
 protected:
     void SetUp() override {
-        X11Test::SetUp();
+        AccessibleProgramFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(folder_.isValid());
-        ASSERT_TRUE(SeedProgramFolder(folder_.path()));
         ASSERT_TRUE(
             ReplaceSettingsField(folder_.filePath(QStringLiteral("DOrArure.dta")), ShowTipField, "1"));
-        AccessibilityBus::StartResult started = AccessibilityBus::Start();
-        if (started.ToolsMissing)
-            GTEST_SKIP() << started.Problem;
-        ASSERT_TRUE(started.Bus) << started.Problem;
-        bus_ = std::move(started.Bus);
         desktop_ = std::make_unique<Desktop>(DisplayName());
         QDir().mkpath(QStringLiteral(ZADEDUZA_SCREENSHOT_DIR));
-    }
-    void TearDown() override {
-        tree_.reset();
-        program_.reset();
-        bus_.reset();
-        X11Test::TearDown();
-    }
-
-    void StartProgram() {
-        program_ = std::make_unique<ProgramUnderTest>(DisplayName(), folder_.path(), Pump(),
-                                                      bus_->ProgramEnvironment());
-        ASSERT_TRUE(program_->WaitUntilMainWindowMapped()) << "the program's main window did not appear";
-        tree_ = std::make_unique<AccessibleTree>(*bus_, Pump());
-        ASSERT_TRUE(tree_->Connected()) << "no connection to the accessibility bus";
-        ASSERT_TRUE(tree_->WaitForApplication(program_->ProcessId()))
-            << "the program's controls did not come on the accessibility bus";
     }
 
     // Waits until the window with that title is framed wholly on the screen; its frame then.
@@ -220,11 +194,7 @@ protected:
         return tree_->WaitUntilShowing(role, name);
     }
 
-    QTemporaryDir folder_;
-    std::unique_ptr<AccessibilityBus> bus_;
     std::unique_ptr<Desktop> desktop_;
-    std::unique_ptr<ProgramUnderTest> program_;
-    std::unique_ptr<AccessibleTree> tree_;
 };
 
 TEST_F(AppearanceEndToEndTest, WindowsOpenWhollyOnScreenAndTheMainWindowFollowsAResize) {

@@ -3,31 +3,23 @@
 // and a click plays back into it. The menus and buttons are found over the accessibility bus, the
 // lines by their names there; the user's keys and clicks are XTest events.
 
-#include "AccessibleTree.h"
-#include "ProgramUnderTest.h"
-#include "SimulatedUser.h"
-#include "TargetAppDriver.h"
+#include "AccessibleProgramFixture.h"
 #include "WaitFor.h"
-#include "X11Harness.h"
 
 #include "typing/MacroBuffer.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTemporaryDir>
 
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace x11test {
 namespace {
-
-constexpr int TypingTimeoutMs = 30000;
 
 // Adds an entry of pick list 1 at the end of the database's group z, where the shipped file has no
 // pick-list entries yet.
@@ -80,40 +72,13 @@ QString LastEntry(const QString& folder) {
     return text.mid(text.lastIndexOf(u'\n') + 1);
 }
 
-class PickListEndToEndTest : public X11Test {
+class PickListEndToEndTest : public AccessibleProgramFixture {
 protected:
     void SetUp() override {
-        X11Test::SetUp();
+        AccessibleProgramFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(folder_.isValid());
-        ASSERT_TRUE(SeedProgramFolder(folder_.path()));
         ASSERT_TRUE(AddPickListEntry(folder_.path(), "zzaaa", "Hello`World"));
-        AccessibilityBus::StartResult started = AccessibilityBus::Start();
-        if (started.ToolsMissing)
-            GTEST_SKIP() << started.Problem;
-        ASSERT_TRUE(started.Bus) << started.Problem;
-        bus_ = std::move(started.Bus);
-    }
-    void TearDown() override {
-        tree_.reset();
-        program_.reset();
-        bus_.reset();
-        X11Test::TearDown();
-    }
-
-    void StartProgramAndTarget() {
-        program_ = std::make_unique<ProgramUnderTest>(DisplayName(), folder_.path(), Pump(),
-                                                      bus_->ProgramEnvironment());
-        ASSERT_TRUE(program_->WaitUntilMainWindowMapped()) << "the program's main window did not appear";
-        target_ = std::make_unique<TargetApp>(QStringLiteral("Editor"), Pump());
-        ASSERT_TRUE(target_->WaitUntilActive()) << "the target application did not get the focus";
-        user_ = std::make_unique<SimulatedUser>(DisplayName(), Pump(), std::chrono::milliseconds(40));
-        ASSERT_TRUE(user_->Connected());
-        tree_ = std::make_unique<AccessibleTree>(*bus_, Pump());
-        ASSERT_TRUE(tree_->Connected()) << "no connection to the accessibility bus";
-        ASSERT_TRUE(tree_->WaitForApplication(program_->ProcessId()))
-            << "the program's controls did not come on the accessibility bus";
     }
 
     void OpenPickList() {
@@ -137,13 +102,6 @@ protected:
         return target_->WaitUntil([&](const TargetState& state) { return state.Text == text; },
                                   TypingTimeoutMs);
     }
-
-    QTemporaryDir folder_;
-    std::unique_ptr<AccessibilityBus> bus_;
-    std::unique_ptr<ProgramUnderTest> program_;
-    std::unique_ptr<TargetApp> target_;
-    std::unique_ptr<SimulatedUser> user_;
-    std::unique_ptr<AccessibleTree> tree_;
 };
 
 TEST_F(PickListEndToEndTest, AClickOnALineTypesItsEntryIntoTheTarget) {

@@ -3,64 +3,16 @@
 // the expansion; the letter button lists the new short form. The controls are found and pressed over
 // the accessibility bus, by the names the user reads.
 
-#include "AccessibleTree.h"
-#include "ProgramUnderTest.h"
-#include "SimulatedUser.h"
-#include "TargetAppDriver.h"
+#include "AccessibleProgramFixture.h"
 #include "WaitFor.h"
-#include "X11Harness.h"
-
-#include <QTemporaryDir>
 
 #include <X11/keysym.h>
-
-#include <memory>
 
 namespace x11test {
 namespace {
 
-constexpr int TypingTimeoutMs = 30000;
-
-class ShortFormEditorEndToEndTest : public X11Test {
+class ShortFormEditorEndToEndTest : public AccessibleProgramFixture {
 protected:
-    void SetUp() override {
-        X11Test::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(folder_.isValid());
-        ASSERT_TRUE(SeedProgramFolder(folder_.path()));
-        AccessibilityBus::StartResult started = AccessibilityBus::Start();
-        if (started.ToolsMissing)
-            GTEST_SKIP() << started.Problem;
-        ASSERT_TRUE(started.Bus) << started.Problem;
-        bus_ = std::move(started.Bus);
-    }
-    void TearDown() override {
-        tree_.reset();
-        program_.reset();
-        bus_.reset();
-        X11Test::TearDown();
-    }
-
-    void StartProgramAndTarget() {
-        program_ = std::make_unique<ProgramUnderTest>(DisplayName(), folder_.path(), Pump(),
-                                                      bus_->ProgramEnvironment());
-        ASSERT_TRUE(program_->WaitUntilMainWindowMapped()) << "the program's main window did not appear";
-        target_ = std::make_unique<TargetApp>(QStringLiteral("Editor"), Pump());
-        ASSERT_TRUE(target_->WaitUntilActive()) << "the target application did not get the focus";
-        user_ = std::make_unique<SimulatedUser>(DisplayName(), Pump(), std::chrono::milliseconds(40));
-        ASSERT_TRUE(user_->Connected());
-        tree_ = std::make_unique<AccessibleTree>(*bus_, Pump());
-        ASSERT_TRUE(tree_->Connected()) << "no connection to the accessibility bus";
-        ASSERT_TRUE(tree_->WaitForApplication(program_->ProcessId()))
-            << "the program's controls did not come on the accessibility bus";
-    }
-
-    void ExpectTargetText(const QString& text) {
-        target_->WaitUntil([&](const TargetState& state) { return state.Text == text; }, TypingTimeoutMs);
-        EXPECT_EQ(target_->State().Text.toStdString(), text.toStdString());
-    }
-
     // Waits until the control's text reads `text`; gives what it read last.
     QString WaitForText(const Accessible& control, const QString& text) {
         QString read;
@@ -72,13 +24,6 @@ protected:
             Pump(), TypingTimeoutMs);
         return read;
     }
-
-    QTemporaryDir folder_;
-    std::unique_ptr<AccessibilityBus> bus_;
-    std::unique_ptr<ProgramUnderTest> program_;
-    std::unique_ptr<TargetApp> target_;
-    std::unique_ptr<SimulatedUser> user_;
-    std::unique_ptr<AccessibleTree> tree_;
 };
 
 TEST_F(ShortFormEditorEndToEndTest, ANewShortFormSavedFromF12ExpandsInTheApplication) {

@@ -2,12 +2,8 @@
 // user works in and hands it to the image editor, and the Edit menu's sort items sort the selection of
 // the target application in place. The buttons and menu items are pressed over the accessibility bus.
 
-#include "AccessibleTree.h"
-#include "ProgramUnderTest.h"
-#include "SimulatedUser.h"
-#include "TargetAppDriver.h"
+#include "AccessibleProgramFixture.h"
 #include "WaitFor.h"
-#include "X11Harness.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -24,56 +20,16 @@
 namespace x11test {
 namespace {
 
-constexpr int TypingTimeoutMs = 30000;
-
-class ToolsEndToEndTest : public X11Test {
+class ToolsEndToEndTest : public AccessibleProgramFixture {
 protected:
     void SetUp() override {
-        X11Test::SetUp();
+        AccessibleProgramFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(folder_.isValid() && runtime_.isValid());
-        ASSERT_TRUE(SeedProgramFolder(folder_.path()));
-        AccessibilityBus::StartResult started = AccessibilityBus::Start();
-        if (started.ToolsMissing)
-            GTEST_SKIP() << started.Problem;
-        ASSERT_TRUE(started.Bus) << started.Problem;
-        bus_ = std::move(started.Bus);
-        environment_ = bus_->ProgramEnvironment();
+        ASSERT_TRUE(runtime_.isValid());
         // The pictures go to a runtime folder of the test's own.
         QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
-    }
-    void TearDown() override {
-        tree_.reset();
-        program_.reset();
-        bus_.reset();
-        X11Test::TearDown();
-    }
-
-    void StartProgramAndTarget() {
-        program_ = std::make_unique<ProgramUnderTest>(DisplayName(), folder_.path(), Pump(), environment_);
-        ASSERT_TRUE(program_->WaitUntilMainWindowMapped()) << "the program's main window did not appear";
-        target_ = std::make_unique<TargetApp>(QStringLiteral("Editor"), Pump());
-        ASSERT_TRUE(target_->WaitUntilActive()) << "the target application did not get the focus";
-        user_ = std::make_unique<SimulatedUser>(DisplayName(), Pump(), std::chrono::milliseconds(40));
-        ASSERT_TRUE(user_->Connected());
-        tree_ = std::make_unique<AccessibleTree>(*bus_, Pump());
-        ASSERT_TRUE(tree_->Connected()) << "no connection to the accessibility bus";
-        ASSERT_TRUE(tree_->WaitForApplication(program_->ProcessId()))
-            << "the program's controls did not come on the accessibility bus";
-    }
-
-    void Press(AccessibleRole role, const QString& name) {
-        const auto control =
-            role == AccessibleRole::MenuItem ? tree_->Find(role, name) : tree_->WaitUntilShowing(role, name);
-        ASSERT_TRUE(control) << name.toStdString() << " is not there";
-        ASSERT_TRUE(tree_->DoAction(*control, QStringLiteral("Press"))) << name.toStdString();
-    }
-
-    void ExpectTargetText(const QString& text) {
-        target_->WaitUntil([&](const TargetState& state) { return state.Text == text; }, TypingTimeoutMs);
-        EXPECT_EQ(target_->State().Text.toStdString(), text.toStdString());
     }
 
     // A stub image editor: a script that writes the arguments it was started with, one a line.
@@ -109,15 +65,8 @@ protected:
         return rect;
     }
 
-    QTemporaryDir folder_;
     QTemporaryDir runtime_;
     QTemporaryDir stubs_;
-    QProcessEnvironment environment_;
-    std::unique_ptr<AccessibilityBus> bus_;
-    std::unique_ptr<ProgramUnderTest> program_;
-    std::unique_ptr<TargetApp> target_;
-    std::unique_ptr<SimulatedUser> user_;
-    std::unique_ptr<AccessibleTree> tree_;
 };
 
 TEST_F(ToolsEndToEndTest, WCopyHandsThePictureOfTheTargetWindowToTheImageEditor) {
