@@ -32,7 +32,7 @@ run_tests "$top/build-test" 600
 
 "$top/scripts/build.sh" "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZADEDUZA_SANITIZE=ON -DZADEDUZA_BENCH=OFF
 # The two runs of the Brown corpus's 190,000 words check the shipped short forms against prose, which
-# the normal build has done; typed through the sanitizers they would take most of an hour.
+# the normal build has done; typed through the sanitizers they take some 13 minutes each.
 run_tests "$top/build-asan" 900 -E 'ProseTypedInFull.*Brown'
 
 # Every fuzzer, 20 seconds each (about three minutes in all).
