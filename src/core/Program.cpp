@@ -46,6 +46,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 
 namespace {
 const QString DictionaryFileName = QStringLiteral("DAZora.txt");
@@ -356,7 +357,8 @@ void Program::CreateMainWindowAndHoldMenu() {
                 }
             },
         .PickListWidthTwips = [this] { return pickLists_->Window().WidthTwips(); },
-        .PickListModeActive = [this] { return pickLists_->PickListMode || pickLists_->SymbolMode; }});
+        .PickListModeActive = [this] { return pickLists_->PickListMode || pickLists_->SymbolMode; },
+        .SetEditorFontSize = [this](int points) { SetEditorFontSize(points); }});
     appearance_->RegisterHandlers(mainWindow_->Events());
     holdSwitches_ = std::make_unique<HoldSwitches>(HoldSwitchContext{
         Setting, ExpanderRunning, SettingsChanged, PickList5Password, *mainWindow_, *panel_, platform_,
@@ -526,12 +528,22 @@ void Program::RegisterClipControls() {
                           .BringTargetToFront = [this] { target_.BringToFront(); }});
 }
 
+// The editor's short-form and expansion boxes are read in the main window's font size.
+void Program::SetEditorFontSize(int points) {
+    for (QLineEdit* box : {editor_->txtShFm, editor_->txtExpTo}) {
+        QFont font = box->font();
+        font.setPointSize(points);
+        box->setFont(font);
+    }
+}
+
 void Program::ClipsChanged() {
     SaveClips(folder_, Clips);
 }
 
 void Program::ApplySettingsToWindows() {
     mainWindow_->SetMainFontSize(Setting.MainFontSize);
+    SetEditorFontSize(Setting.MainFontSize);
     panel_->SetColour(Setting.PanelColour);
     panel_->PlaceAt(Setting.PanelTop, Setting.PanelLeft);
     mainWindow_->SetDisplayColour(Setting.MainColour);

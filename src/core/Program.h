@@ -90,6 +90,7 @@ private:
     void ShowWindows();
     void ReadDictionaryConfig();
     void ApplySettingsToWindows();
+    void SetEditorFontSize(int points);
     void TakeKeyboardState();
     void CheckFolderWritable();
     void LoadClipFile();

@@ -7,6 +7,7 @@
 #include "core/Appearance.h"
 #include "core/MainWindowEvents.h"
 #include "core/frmZarozuv.h"
+#include "expander/frmEdit.h"
 #include "expander/frmPFDisp.h"
 #include "platform/VirtualKeys.h"
 #include "settings/SettingsLine.h"
@@ -18,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -138,6 +140,7 @@ TEST_F(AppearanceTest, DefaultColoursAndFontSizes) {
             EXPECT_EQ(s.MainFontSize, points);
             EXPECT_EQ(fresh.App->MainWindow().txtDisplay->font().pointSize(), points);
             EXPECT_EQ(fresh.App->MainWindow().txtAux->font().pointSize(), points);
+            EXPECT_EQ(fresh.App->Editor().txtExpTo->font().pointSize(), points) << "the editor follows";
         }
     }
 }
