@@ -57,7 +57,7 @@ LAYERS = allowed_table()
 
 # The only files that include the program object's header.
 PROGRAM_H = "core/Program.h"
-PROGRAM_H_INCLUDERS = {"src/core/main.cpp", "src/core/Program.cpp"}
+PROGRAM_H_INCLUDERS = {"src/core/main.cpp", "src/core/Program.cpp", "src/core/ProgramParts.cpp"}
 
 # X11's own headers belong to the x11 backend.
 X11_HEADER_FOLDERS = {"platform/x11"}

@@ -15,13 +15,11 @@
 #include "core/Hotkeys.h"
 #include "core/MainLoop.h"
 #include "core/MainWindowClipView.h"
-#include "core/PickListWiring.h"
 #include "core/ProgramDisplay.h"
 #include "core/ProgramFolderSetup.h"
 #include "core/ShortFormHandlers.h"
 #include "core/SpacesKeysEvents.h"
 #include "core/StatisticsEvents.h"
-#include "core/ToolHandlers.h"
 #include "core/frmZarozuv.h"
 #include "expander/AccessCode.h"
 #include "expander/WordCapture.h"
@@ -33,7 +31,6 @@
 #include "platform/KeyMemory.h"
 #include "platform/VirtualKeys.h"
 #include "settings/CommandLine.h"
-#include "settings/ImageEditor.h"
 #include "settings/SettingsLine.h"
 #include "tools/SelectionSort.h"
 #include "tools/WindowCopy.h"
@@ -43,27 +40,10 @@
 #include "ui/TrayIcon.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 
 namespace {
 const QString DictionaryFileName = QStringLiteral("DAZora.txt");
-
-// A help file of the program folder; one the folder lacks (it was filled by an older version) is opened
-// where the program's files are shipped.
-QString HelpFilePath(const ProgramFolder& folder, const QString& name) {
-    return folder.Exists(name) ? folder.FilePath(name) : ProgramFolderSetup::ShippedDataPath() + u'/' + name;
-}
-
-// Shows or hides the main window; shown again, it leaves the focus with the application the user works in.
-void ShowMainWindowQuietly(QWidget& window, bool shown) {
-    const bool quiet = window.testAttribute(Qt::WA_ShowWithoutActivating);
-    window.setAttribute(Qt::WA_ShowWithoutActivating, true);
-    window.setVisible(shown);
-    window.setAttribute(Qt::WA_ShowWithoutActivating, quiet);
-}
 } // namespace
 
 Program::Program(Platform& platform, QString folderPath, QString commandLine)
@@ -224,90 +204,6 @@ void Program::CreateWindowsAndSubsystems() {
     CreateMainLoop();
 }
 
-void Program::CreateShortFormTools() {
-    editor_ = std::make_unique<frmEdit>(frmEdit::Context{
-        .Desktop = platform_,
-        .Database = Database,
-        .Setting = Setting,
-        .ExpanderRunning = ExpanderRunning,
-        .CapsLockOn = CapsLockOn,
-        .DictionaryAvailable = Dictionary.DictionaryAvailable,
-        .Display = *display_,
-        .StoreShortForm =
-            [this](StoreMode mode, const QString& expected, const QString& shortForm,
-                   const QString& expansion) { return StoreShortForm(mode, expected, shortForm, expansion); },
-        .SaveDatabase =
-            [this](bool rebuildSettings) { return databaseKeeper_.SaveDatabase(rebuildSettings); },
-        .TypedWord = [this] { return capture_->TypedWord(); },
-        .QueueReplacement = [this](const QString& text) { capture_->QueueReplacement(text); },
-        .TakeInPlaceCount = [this] { return capture_->TakeInPlaceCount(); },
-        .TypeText = [this](const QString& text) { output_->TypeText(text); },
-        .BringTargetToFront = [this] { target_.BringToFront(); },
-        .LookUpInDictionary = [this](const QString& word) { dictionaryLookUp_->LookUpInDictionary(word); },
-        .WindowShown =
-            [this](bool shown) {
-                const WindowHandle handle = platform_.HandleOfWindow(*editor_);
-                shown ? target_.AddOwnWindow(handle) : target_.RemoveOwnWindow(handle);
-            },
-        // A save in the editor shows at once in the pick list or symbols list on the screen.
-        .PickListMode = [this] { return pickLists_ && pickLists_->Window().isVisible(); },
-        .RefreshPickList = [this] { pickLists_->RefreshShownList(); }});
-    shortFormHandlers_ = std::make_unique<ShortFormHandlers>(ShortFormHandlers::Context{
-        platform_, *mainWindow_, Database, Setting, SettingsChanged, CapsLockOn, *editor_});
-    shortFormHandlers_->RegisterHandlers(mainWindow_->Events());
-    fileMenu_ = std::make_unique<FileMenu>(FileMenu::Context{
-        .Desktop = platform_,
-        .MainWindow = *mainWindow_,
-        .Folder = folder_,
-        .Database = Database,
-        .Setting = Setting,
-        .StoreShortForm =
-            [this](StoreMode mode, const QString& expected, const QString& shortForm,
-                   const QString& expansion) { return StoreShortForm(mode, expected, shortForm, expansion); },
-        .SettingsLineToSave = [this] { return databaseKeeper_.SettingsLineToSave(); },
-        .OfferSaveOnExit = [this] { databaseKeeper_.OfferSaveOnExit(); },
-        .EndProgramNow = [this] { EndProgramNow(); },
-        .WindowTitle = WindowTitle,
-        .StartFolder = QDir::homePath()});
-    fileMenu_->RegisterHandlers(mainWindow_->Events());
-}
-
-void Program::CreatePickListWindow() {
-    pickLists_ = CreatePickLists(PickListWiring{
-        .Desktop = platform_,
-        .Output = *output_,
-        .Setting = Setting,
-        .ExpanderRunning = ExpanderRunning,
-        .Database = Database,
-        .LastPickText = hotkeys_->LastPickText,
-        .PickList5Password = PickList5Password,
-        .MainWindow = *mainWindow_,
-        .Target = target_,
-        .WindowTitle = WindowTitle,
-        .StoreEntry =
-            [this](const QString& shortForm, const QString& expansion) {
-                return StoreShortForm(StoreMode::N, {}, shortForm, expansion);
-            },
-        .SaveDatabase =
-            [this](bool rebuildSettings) { return databaseKeeper_.SaveDatabase(rebuildSettings); },
-        .AskAccessCode = [this] { return AskAccessCode(); },
-        .HideAccessPrompt = [this] { password_->hide(); },
-        .CountTyping =
-            [this](int typed, int saved) {
-                Counters.TypedCount += typed;
-                Counters.SavedCount += saved;
-            },
-        .ShowMainWindow = [this] { RestoreMainWindow(); }});
-    pickLists_->EditEntry = [this](const QString& shortForm) {
-        editor_->OpenOnShortForm(shortForm, [this] { pickLists_->RefreshShownList(); });
-    };
-    pickLists_->ShowHelp = [this] { appearance_->mnuHowToUse_Click(); };
-    pickLists_->ShowIntroduction = [this] {
-        mainWindow_->ShowInDisplay(QString());
-        appearance_->AppendIntroduction();
-    };
-}
-
 void Program::CreateTypingAids() {
     spacesKeys_ = std::make_unique<SpacesKeysEvents>(
         SpacesKeysEvents::Context{.Desktop = platform_,
@@ -428,30 +324,6 @@ void Program::CreateHotkeysAndCommands() {
                                                              .BringTargetToFront = bringTarget});
 }
 
-void Program::CreateTools() {
-    windowCopy_ = std::make_unique<WindowCopy>(WindowCopy::Context{
-        .Desktop = platform_,
-        .TargetWindow = [this] { return target_.TargetWindow(); },
-        .BringTargetToFront = [this] { target_.BringToFront(); },
-        .MainWindowMinimised = [this] { return mainWindow_->isMinimized(); },
-        .ShowMainWindow = [this](bool shown) { ShowMainWindowQuietly(*mainWindow_, shown); },
-        .ImageEditor =
-            [this] {
-                const ImageEditor editor = ImageEditor::Read(folder_, ImageEditor::OnPath);
-                return std::pair{editor.Program, editor.Arguments};
-            },
-        .ImageFolder = {},
-        .WindowTitle = WindowTitle});
-    selectionSort_ = std::make_unique<SelectionSort>(
-        SelectionSort::Context{platform_, *output_, [this] { target_.BringToFront(); }});
-    area_ = std::make_unique<frmArea>(
-        frmArea::Context{.Desktop = platform_,
-                         .HelpFilePath = HelpFilePath(folder_, QStringLiteral("MAHelp.html")),
-                         .BeforeHelp = {}});
-    RegisterToolHandlers({*mainWindow_, *windowCopy_, *selectionSort_, *area_,
-                          [this] { target_.AddOwnWindow(platform_.HandleOfWindow(*area_)); }});
-}
-
 void Program::CreateMainLoop() {
     loop_ = std::make_unique<MainLoop>(MainLoop::Context{.Desktop = platform_,
                                                          .Setting = Setting,
@@ -478,47 +350,6 @@ void Program::CreateMainLoop() {
                                                          .RecordStep = [this] { pickLists_->RecordStep(); }});
 }
 
-void Program::CreateTrayIcon() {
-    // The session starts the program as it runs now, on the same folder.
-    QStringList command{QCoreApplication::applicationFilePath()};
-    if (folder_.Path() != ProgramFolderSetup::DefaultPath()) {
-        command << QStringLiteral("--folder") << folder_.Path();
-    }
-    autostart_ = std::make_unique<Autostart>(Autostart::DefaultConfigHome(), command);
-    tray_ = std::make_unique<TrayIcon>(TrayIconContext{
-        .ExpanderRunning = ExpanderRunning,
-        .MainWindowShown = [this] { return mainWindow_->isVisible() && !mainWindow_->isMinimized(); },
-        .ShowMainWindow = [this](bool show) { ShowMainWindow(show); },
-        .PauseOrResume = [this] { PauseOrResumeExpander(); },
-        .ShowClipMenu =
-            [this] {
-                ShowMainWindow(true);
-                hotkeys_->ToggleClipMenu();
-            },
-        .Quit = [this] { mainWindow_->close(); },
-        .StartWithDesktop = *autostart_,
-        .Desktop = platform_});
-    tray_->Show();
-}
-
-void Program::PauseOrResumeExpander() {
-    if (ExpanderRunning) {
-        ExpanderRunning = false; // the main loop's next pass enters the suspended mode, as after F9
-    } else if (Setting.ExpanderEnabled) {
-        ExpanderRunning = true; // the suspended mode's next pass resumes
-    } else {
-        holdSwitches_->mnuExpandOffOn_Click();
-    }
-}
-
-void Program::ShowMainWindow(bool show) {
-    if (show) {
-        RestoreMainWindow();
-    } else if (mainWindowOpen_) {
-        mainWindow_->hide();
-    }
-}
-
 void Program::RegisterClipControls() {
     RegisterClipHandlers({.MainWindow = *mainWindow_,
                           .Capture = *clipCapture_,
@@ -526,15 +357,6 @@ void Program::RegisterClipControls() {
                           .Output = *output_,
                           .Setting = Setting,
                           .BringTargetToFront = [this] { target_.BringToFront(); }});
-}
-
-// The editor's short-form and expansion boxes are read in the main window's font size.
-void Program::SetEditorFontSize(int points) {
-    for (QLineEdit* box : {editor_->txtShFm, editor_->txtExpTo}) {
-        QFont font = box->font();
-        font.setPointSize(points);
-        box->setFont(font);
-    }
 }
 
 void Program::ClipsChanged() {
