@@ -67,7 +67,7 @@ TEST(Autostart, AnUnwritableFolderIsReported) {
     EXPECT_FALSE(autostart.IsOn());
 }
 
-// Exec arguments: plain ones as they are; others quoted, with the specification's escapes, and then
+// Exec arguments: plain ones as they are; others quoted, with the desktop entry format's escapes, and then
 // every backslash doubled once more as in any string value of the entry.
 TEST(Autostart, ExecArgumentsAreQuotedWhereTheyMustBe) {
     const struct {
