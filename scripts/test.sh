@@ -32,8 +32,10 @@ run_tests "$top/build-test" 600
 
 "$top/scripts/build.sh" "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZADEDUZA_SANITIZE=ON -DZADEDUZA_BENCH=OFF
 # The two runs of the Brown corpus's 190,000 words check the shipped short forms against prose, which
-# the normal build has done; typed through the sanitizers they take some 13 minutes each.
-run_tests "$top/build-asan" 900 -E 'ProseTypedInFull.*Brown'
+# the normal build has done; typed through the sanitizers they take some 13 minutes each. The kill
+# test's program dies by SIGKILL, which the sanitizers cannot report on; the writes it interrupts run
+# through them in the other tests.
+run_tests "$top/build-asan" 900 -E 'ProseTypedInFull.*Brown|KillDuringSaveEndToEnd'
 
 # Every fuzzer, 20 seconds each (about three minutes in all).
 "$top/scripts/fuzz.sh" 20

@@ -35,6 +35,7 @@ const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Propert
 const QString AccessibleInterface = QStringLiteral("org.a11y.atspi.Accessible");
 const QString ActionInterface = QStringLiteral("org.a11y.atspi.Action");
 const QString TextInterface = QStringLiteral("org.a11y.atspi.Text");
+const QString EditableTextInterface = QStringLiteral("org.a11y.atspi.EditableText");
 const QString ComponentInterface = QStringLiteral("org.a11y.atspi.Component");
 constexpr uint ScreenCoordinates = 0;
 const QString RootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
@@ -328,6 +329,12 @@ std::optional<QRect> AccessibleTree::Extents(const Accessible& accessible) const
     box >> x >> y >> width >> height;
     box.endStructure();
     return QRect(x, y, width, height);
+}
+
+bool AccessibleTree::SetText(const Accessible& accessible, const QString& text) const {
+    const auto done = Call(connection_, accessible.Service, accessible.Path, EditableTextInterface,
+                           QStringLiteral("SetTextContents"), {text});
+    return done && FirstValue(*done).toBool();
 }
 
 bool AccessibleTree::DoAction(const Accessible& accessible, const QString& actionName) const {

@@ -102,6 +102,9 @@ public:
     bool Showing(const Accessible& accessible) const;
     // Its whole text, line breaks as "\n"; nullopt when it has no text or did not answer.
     std::optional<QString> Text(const Accessible& accessible) const;
+    // Replaces its whole text as a screen reader's user does (AT-SPI's EditableText); false when it is
+    // not editable or did not answer.
+    bool SetText(const Accessible& accessible, const QString& text) const;
     // Does the action of that name ("Press" for a button); false when it has none or it failed.
     bool DoAction(const Accessible& accessible, const QString& actionName) const;
 
