@@ -5,7 +5,10 @@
 
 #include "core/SessionRecovery.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -133,7 +136,22 @@ TEST(ProgramStart, RemovesTemporariesThatAnInterruptedWriteLeftAndNothingElse) {
 
 TEST(ProgramStart, AFolderThatCannotBeWrittenIsReportedAtStart) {
     if (::geteuid() == 0) {
-        GTEST_SKIP() << "the superuser can write in every folder";
+        // The superuser writes in every folder: the test runs again as an ordinary user.
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty()) {
+            GTEST_SKIP() << "the superuser can write in every folder, and setpriv is not installed";
+        }
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        QProcess run;
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(setpriv, {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                            QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
+                            QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+        ASSERT_TRUE(run.waitForFinished(60000));
+        const QString output = QString::fromLocal8Bit(run.readAll());
+        EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test."))) << output.toStdString();
+        return;
     }
     ProgramHarness harness;
     harness.WriteFile(DatabaseName, FixtureDatabase(FixtureSettingsLine()));
