@@ -210,10 +210,9 @@ TEST_F(TrayIconTest, TheTraysPauseItemStopsAndResumesExpansion) {
 
     ASSERT_NO_FATAL_FAILURE(ChooseFromTrayMenu(XK_r));
     EXPECT_TRUE(program_->WaitForCaption(QStringLiteral("Zadeduza")));
-    // The access key went to the menu, but the program saw it go down as a letter: a word end
-    // first, so that the next word is a word of its own.
-    user_->Type(QStringLiteral(" abt "));
-    ExpectTargetText(QStringLiteral("about abt  about "));
+    // The access key went to the menu, not into the word the user types next at once.
+    user_->Type(QStringLiteral("abt "));
+    ExpectTargetText(QStringLiteral("about abt about "));
 }
 
 } // namespace
