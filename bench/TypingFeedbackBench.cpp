@@ -27,8 +27,8 @@ const ShortFormDatabase& ShippedDatabase() {
     return database;
 }
 
-// Every idle pass of the list for the typed word, from the restart to its end; the benchmark's time
-// is divided by the passes, so each reported figure is the cost of one idle pass.
+// Every idle pass of the list for the typed word, from the restart to its end. The time shown is a
+// whole word's; the items per second are passes, so one idle pass costs the inverse of that rate.
 void IdlePass(benchmark::State& state, const char* typed, int level) {
     const ShortFormDatabase& database = ShippedDatabase();
     const QString word = QString::fromLatin1(typed);
@@ -48,7 +48,8 @@ void IdlePass(benchmark::State& state, const char* typed, int level) {
 }
 
 // A word typed and ended with the look-ahead on: each letter's pass restarts the list, the word end
-// stops it. The figure is per key pass.
+// stops it. The time shown is the four keys'; the items per second are key passes, so one key pass
+// costs the inverse of that rate.
 void KeyPassWithLookAhead(benchmark::State& state) {
     const ShortFormDatabase& database = ShippedDatabase();
     Settings settings;

@@ -355,6 +355,10 @@ void Appearance::mnuHowToUse_Click() {
     if (c_.ShowPickList) {
         c_.ShowPickList(false);
     }
+    OpenHelp();
+}
+
+void Appearance::OpenHelp() {
     const QString path = HelpFilePath();
     if (!c_.Desktop.OpenHelpFile(path)) {
         c_.Desktop.MsgBox(

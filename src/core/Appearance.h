@@ -76,6 +76,8 @@ public:
     void mnuReturnDefPos_Click();
     void mnuReturnStartup_Click();
     void mnuHowToUse_Click();
+    // Opens the manual with the desktop's viewer, leaving every window of the program as it is.
+    void OpenHelp();
     void mnuAboutDezidez_Click();
     void cmdIntro_Click();
     void Form_Resize();

@@ -148,7 +148,9 @@ void FileMenu::mnuOriginalDB_Click() {
     if (OriginalInUse() || context_.Setting.ProtectedMode) {
         return;
     }
-    context_.OfferSaveOnExit();
+    if (!SaveBeforeSwitch()) {
+        return;
+    }
     Switch(CustomDatabaseFileName, OriginalDatabaseFileName, QStringLiteral("Load Original Database"),
            OriginalQuestion);
 }
@@ -162,9 +164,18 @@ void FileMenu::mnuCustomDB_Click() {
         Tell(QStringLiteral("Custom database 'RIdeviru.dta' not found in Zadeduza folder"), MsgButtons::Ok);
         return;
     }
-    context_.OfferSaveOnExit();
+    if (!SaveBeforeSwitch()) {
+        return;
+    }
     Switch(OriginalDatabaseFileName, CustomDatabaseFileName, QStringLiteral("Load Custom Database"),
            CustomQuestion);
+}
+
+bool FileMenu::SaveBeforeSwitch() {
+    context_.OfferSaveOnExit();
+    // Short forms of this session that could not be saved would stay behind with the database
+    // parked now, and the program ends: no switch then (the failure has been told).
+    return !context_.Database.DatabaseChanged;
 }
 
 void FileMenu::Switch(const QString& parkAs, const QString& bringIn, const QString& title,
@@ -211,7 +222,7 @@ void FileMenu::CustomList(const QString& mode) {
                            window.ShowInDisplay(progress + u' ' + QString::number(lines));
                            context_.Desktop.ProcessEvents();
                        }});
-    if (result.Ran) {
-        window.ShowInDisplay(result.Report);
-    }
+    // A file of one line is a header alone: the progress text must not stay as if work went on.
+    window.ShowInDisplay(result.Ran ? result.Report
+                                    : QStringLiteral("The list holds no line after its first: nothing was done."));
 }

@@ -52,6 +52,8 @@ public:
 private:
     bool OriginalInUse() const;
     MsgAnswer Tell(const QString& text, MsgButtons buttons = MsgButtons::OkCancel, const QString& title = {});
+    // The offer to save made at exit; false when the session's short forms are still unsaved.
+    bool SaveBeforeSwitch();
     void Switch(const QString& parkAs, const QString& bringIn, const QString& title, const QString& question);
 
     Context context_;

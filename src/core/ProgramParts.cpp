@@ -124,7 +124,8 @@ void Program::CreatePickListWindow() {
     pickLists_->EditEntry = [this](const QString& shortForm) {
         editor_->OpenOnShortForm(shortForm, [this] { pickLists_->RefreshShownList(); });
     };
-    pickLists_->ShowHelp = [this] { appearance_->mnuHowToUse_Click(); };
+    // The list's own "?" leaves the list where it is (in pick list mode it is the only window shown).
+    pickLists_->ShowHelp = [this] { appearance_->OpenHelp(); };
     pickLists_->ShowIntroduction = [this] {
         mainWindow_->ShowInDisplay(QString());
         appearance_->AppendIntroduction();

@@ -25,7 +25,8 @@ struct CustomListRun {
 
 // How a run went.
 struct CustomListResult {
-    // False when the text held no line after its header: nothing was done.
+    // False when the text has no line end (its first line, the header, is all it holds): nothing was
+    // done.
     bool Ran = false;
     // The report for the display box: what was added, activated, removed, refused or missing.
     QString Report;

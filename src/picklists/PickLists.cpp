@@ -56,10 +56,11 @@ void PickLists::ConnectControls() {
     QObject::connect(w.Command1, &QPushButton::clicked, &w, [this] { cmdPaste_Click(); });
     QObject::connect(w.cmdSwitch, &QPushButton::clicked, &w, [this] { cmdSwitch_Click(); });
     QObject::connect(w.cmdUpMode, &QPushButton::clicked, &w, [this] { cmdUpMode_Click(); });
-    QObject::connect(w.cmdPLHelp, &QPushButton::clicked, &w, [this] {
+    QObject::connect(w.cmdPLHelp, &QPushButton::clicked, &w, [this, &w] {
         if (ShowHelp) {
             ShowHelp();
         }
+        w.txtExp->setFocus();
     });
     for (int i = 0; i < static_cast<int>(w.cmdChar.size()); ++i) {
         QObject::connect(w.cmdChar[i], &QPushButton::clicked, &w, [this, i] { cmdChar_Click(i); });

@@ -8,8 +8,8 @@ QString AboutTitle(const QString& windowTitle) {
 
 QString AboutText() {
     return QStringLiteral(
-        "Zadeduza for Linux: abbreviation expander, 12-clip clipboard, Calc Sheet, pick lists and "
-        "macros for the X11 desktop.\n\n"
+        "Zadeduza for Linux " ZADEDUZA_VERSION ": abbreviation expander, 12-clip clipboard, Calc Sheet, "
+        "pick lists and macros for the X11 desktop.\n\n"
         "Copyright the Zadeduza maintainers. All rights reserved.\n\n"
         "Contact: Zadeduza maintainers <maintainers@users.noreply.c-seed-a266119a.example>");
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -63,6 +64,11 @@ struct BadInputCase {
     std::function<void(ProgramHarness&)> Check;
     qint64 GrowTo = 0; // the file is then made this long (zeros, a sparse file)
 };
+
+// A failing row shows its name.
+void PrintTo(const BadInputCase& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 void ExpandsAbout(ProgramHarness& harness) {
     harness.Type(QStringLiteral("ab "));

@@ -1,5 +1,6 @@
 // The File menu: export, import, the Original/Custom switch and the custom lists, with the files
 // they write.
+#include "../support/FileSizeLimit.h"
 #include "DatabaseFixture.h"
 #include "ProgramHarness.h"
 
@@ -208,6 +209,30 @@ TEST_F(DatabaseFiles, TheSwitchSwapsTheParkedDatabaseInAfterCheckingIt) {
     EXPECT_EQ(harness.ReadFile("RIdeviru.dta"), custom);
 }
 
+TEST_F(DatabaseFiles, NoSwitchLeavesTheSessionsShortFormsUnsavedBehind) {
+    const QByteArray custom = FixtureDatabase(CustomLine(), {{"cq", "custom queue", ""}});
+    Start(FixtureDatabase(OriginalLine(), Entries));
+    harness.WriteFile("RIdeviru.dta", custom);
+    StoreInMemory();
+    harness.Desktop.Questions().AnswerMessageBox(MsgAnswer::No); // the save failed: give up
+    {
+        const FileSizeLimit fullDisk(64);
+        Raise(MainWindowEvent::mnuCustomDB_Click);
+    }
+    EXPECT_TRUE(LastMessage().contains(QLatin1String("could not be saved"))) << LastMessage().toStdString();
+    EXPECT_TRUE(harness.App->AnyWindowOpen());
+    EXPECT_EQ(harness.ReadFile("DOrArure.dta"), working);
+    EXPECT_EQ(harness.ReadFile("RIdeviru.dta"), custom);
+    EXPECT_TRUE(harness.App->Database.FindShortForm(u"ky", u'k').Found()) << "the short form is kept";
+
+    // Saved at last, the switch goes on with it in the parked database.
+    harness.Desktop.Questions().AnswerMessageBox(MsgAnswer::Ok);
+    Raise(MainWindowEvent::mnuCustomDB_Click);
+    EXPECT_FALSE(harness.App->AnyWindowOpen());
+    EXPECT_EQ(harness.ReadFile("DOrArure.dta"), custom);
+    EXPECT_TRUE(harness.ReadFile("RIzada.dta").contains("\r\nky\t"));
+}
+
 TEST_F(DatabaseFiles, ASwitchToAParkedFileThatWouldNotLoadIsRefused) {
     Start(FixtureDatabase(CustomLine(), Entries));
     for (const QByteArray& parked : {QByteArray(), QByteArray("-- settings only\r\n")}) {
@@ -307,6 +332,11 @@ TEST_F(CustomLists, AnUnreadableListIsToldAndACancelledDialogDoesNothing) {
     Raise(MainWindowEvent::mnuCustListAdd_Click);
     EXPECT_EQ(Window().DisplayText(), u"List not found");
     EXPECT_EQ(LastMessage(), u"Custom List not found.");
+
+    // A file of one line holds no short form, and the display says so instead of "Adding...".
+    harness.Desktop.Questions().AnswerOpenFile(OutsideFile(QStringLiteral("header.clt"), "Header only"));
+    Raise(MainWindowEvent::mnuCustListAdd_Click);
+    EXPECT_EQ(Window().DisplayText(), u"The list holds no line after its first: nothing was done.");
 }
 
 } // namespace

@@ -253,6 +253,14 @@ TEST_F(PickListTest, StartingInPickListModeShowsTheListInsteadOfTheMainWindowAnd
     harness.Type(QStringLiteral("ab "));
     EXPECT_EQ(Editor().Text(), QStringLiteral("about "));
 
+    // Its "?" opens the manual and leaves the list shown, the only window of pick list mode.
+    harness.Desktop.Questions().AnswerMessageBox(MsgAnswer::Ok); // no manual in this folder
+    Window().cmdPLHelp->click();
+    harness.RunPasses();
+    ASSERT_FALSE(harness.Desktop.Programs().Log().empty());
+    EXPECT_TRUE(harness.Desktop.Programs().Log().back().HelpFile);
+    EXPECT_TRUE(Window().isVisible());
+
     harness.App->Clips.Add(QStringLiteral("a clip"));
     Window().close();
     harness.RunPasses();
