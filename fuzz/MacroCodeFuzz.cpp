@@ -24,9 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     KeystrokeOutput output(desktop.Platform(), capsLockOn);
     output.TypeText(text);
     for (int key = 1; key < Vk::Count; ++key) {
-        // "{^+}" and "{%+}" leave a modifier down on purpose; everything else is let up.
-        const bool modifier = key == Vk::Control || key == Vk::Menu || key == Vk::Shift ||
-                              (key >= Vk::LeftShift && key <= Vk::RightMenu);
+        // "{^+}", "{%+}", "{++}", "{@+}", "{#+}" and "{*+}" hold their key down on purpose; everything
+        // else is let up.
+        const bool modifier = Vk::IsModifier(key) || key == Vk::Apps || key == Vk::Capital;
         // "{Md}" and its kin hold a button down on purpose.
         const bool button = key == Vk::LeftButton || key == Vk::RightButton || key == Vk::MiddleButton;
         if (desktop.IsDown(key) && !modifier && !button) {
