@@ -1,8 +1,9 @@
 // A working day on the simulated desktop: about 200,000 keys typed through the whole program (short
 // forms expanded, words defined, clips copied, selections calculated), with eight hours of pauses
 // spread between the lines on the virtual clock besides the time the typing itself takes on it (the
-// "hours" column counts both). It prints the program's memory after the first minute of typing and as the day goes
-// on, and the size of everything the program keeps, so that nothing grows without bound.
+// "hours" column counts both). It prints the program's memory after the first minute of typing and
+// as the day goes on, and the size of everything the program keeps, so that nothing grows without
+// bound.
 //     zadeduza_bench_soak [KEYS]
 #include "ProgramHarness.h"
 

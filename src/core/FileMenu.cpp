@@ -223,6 +223,7 @@ void FileMenu::CustomList(const QString& mode) {
                            context_.Desktop.ProcessEvents();
                        }});
     // A file of one line is a header alone: the progress text must not stay as if work went on.
-    window.ShowInDisplay(result.Ran ? result.Report
-                                    : QStringLiteral("The list holds no line after its first: nothing was done."));
+    window.ShowInDisplay(result.Ran
+                             ? result.Report
+                             : QStringLiteral("The list holds no line after its first: nothing was done."));
 }

@@ -144,9 +144,10 @@ TEST(ProgramStart, AFolderThatCannotBeWrittenIsReportedAtStart) {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         QProcess run;
         run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(setpriv, {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                            QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
-                            QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+        run.start(setpriv,
+                  {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                   QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
+                   QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
         ASSERT_TRUE(run.waitForFinished(60000));
         const QString output = QString::fromLocal8Bit(run.readAll());
         EXPECT_EQ(run.exitCode(), 0) << output.toStdString();

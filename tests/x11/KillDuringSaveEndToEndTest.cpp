@@ -77,17 +77,18 @@ protected:
             return false;
         bool answered = false;
         return WaitFor(
-            [&] {
-                if (!answered) {
-                    const auto yes = tree_->Find(AccessibleRole::PushButton, QStringLiteral("Yes"));
-                    if (yes && tree_->Showing(*yes) && tree_->DoAction(*yes, QStringLiteral("Press"))) {
-                        answered = true;
-                        ++restoresAnswered_;
-                    }
-                }
-                return program_->WaitUntilMainWindowMapped(50);
-            },
-            Pump(), 20000) &&
+                   [&] {
+                       if (!answered) {
+                           const auto yes = tree_->Find(AccessibleRole::PushButton, QStringLiteral("Yes"));
+                           if (yes && tree_->Showing(*yes) &&
+                               tree_->DoAction(*yes, QStringLiteral("Press"))) {
+                               answered = true;
+                               ++restoresAnswered_;
+                           }
+                       }
+                       return program_->WaitUntilMainWindowMapped(50);
+                   },
+                   Pump(), 20000) &&
                (editorItem_ = tree_->Find(AccessibleRole::MenuItem,
                                           QStringLiteral("Add, Edit or Delete a short form")));
     }
@@ -99,9 +100,8 @@ protected:
     void OneRound(const std::atomic<bool>& killed) {
         ++round_;
         WriteClipText(round_);
-        RunProcess(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                                              clipText_.fileName()},
-                   Pump());
+        RunProcess(QStringLiteral("xclip"),
+                   {QStringLiteral("-selection"), QStringLiteral("clipboard"), clipText_.fileName()}, Pump());
         clipSent_ = round_;
         if (killed)
             return;
@@ -274,9 +274,10 @@ TEST_F(KillDuringSaveEndToEndTest, EveryFileIsWholeAfterEveryKill) {
     // The last kill's temporaries too are gone after a start.
     ASSERT_TRUE(StartAndAnswer());
     EXPECT_TRUE(Temporaries().isEmpty()) << Temporaries().join(u' ').toStdString();
-    std::printf("%d kills, %d rounds of saves done in full, 3 files checked after each; %d temporary files left by "
-                "kills and removed at the next start; %d restore questions answered\n",
-                Kills, rounds_, temporariesLeft, restoresAnswered_);
+    std::printf(
+        "%d kills, %d rounds of saves done in full, 3 files checked after each; %d temporary files left by "
+        "kills and removed at the next start; %d restore questions answered\n",
+        Kills, rounds_, temporariesLeft, restoresAnswered_);
 }
 
 } // namespace
