@@ -87,4 +87,5 @@ void ShowHoldMenuState(frmZarozuv& window, const HoldMenuState& state) {
     ShowLocks(window, state);
     Set(window.mnuAltClip, QStringLiteral("Use CalcSheet"), setting.UseCalcSheet);
     ShowVocabularyChecks(window, setting);
+    Set(window.MenuItem(QStringLiteral("StartWithDesktopItem")), state.StartsWithDesktop);
 }

@@ -8,6 +8,7 @@ class frmZarozuv;
 struct HoldMenuState {
     const Settings& Setting;
     bool PickList5Password = true;
+    bool StartsWithDesktop = false;
 };
 
 void ShowHoldMenuState(frmZarozuv& window, const HoldMenuState& state);

@@ -193,6 +193,8 @@ constexpr std::array Rows{
 
     Item(1, &M::mnuCtrlSpace, "mnuCtrlSpace", "C&ustomize Ctrl + Space && Ctrl + \""),
     Switch(1, &M::mnuProtect, "mnuProtect", "PrMdSw"),
+    // The tray menu's switch, here too for desktops without a tray.
+    Unnamed(1, "StartWithDesktopItem", "Start with the &Desktop", Checkable),
 
     Item(0, &M::mnuPick, "mnuPick", "&Pick"),
     Item(0, &M::mnuSymbols, "mnuSymbols", "&Sym"),

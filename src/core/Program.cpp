@@ -228,7 +228,7 @@ void Program::CreateMainWindowAndHoldMenu() {
     mainWindow_ = std::make_unique<frmZarozuv>(platform_);
     mainWindow_->Events().Handle(MainWindowEvent::Form_Unload, [this](int) { Form_Unload(); });
     mainWindow_->Events().Handle(MainWindowEvent::mnuOptions_Click, [this](int) {
-        ShowHoldMenuState(*mainWindow_, {Setting, PickList5Password});
+        ShowHoldMenuState(*mainWindow_, {Setting, PickList5Password, autostart_ && autostart_->IsOn()});
     });
     panel_ = std::make_unique<frmPFDisp>(platform_, Setting);
     password_ = std::make_unique<frmPassword>(platform_);

@@ -5,8 +5,10 @@
 #include "core/Appearance.h"
 #include "core/DictionaryLookUp.h"
 #include "core/FileMenu.h"
+#include "core/HoldMenu.h"
 #include "core/HoldSwitches.h"
 #include "core/Hotkeys.h"
+#include "core/MainWindowEvent.h"
 #include "core/PickListWiring.h"
 #include "core/ProgramFolderSetup.h"
 #include "core/ShortFormHandlers.h"
@@ -177,6 +179,10 @@ void Program::CreateTrayIcon() {
         .StartWithDesktop = *autostart_,
         .Desktop = platform_});
     tray_->Show();
+    mainWindow_->Events().Handle(MainWindowEvent::StartWithDesktopItem_Click, [this](int) {
+        tray_->ToggleStartWithDesktop();
+        ShowHoldMenuState(*mainWindow_, {Setting, PickList5Password, autostart_->IsOn()});
+    });
 }
 
 void Program::PauseOrResumeExpander() {

@@ -92,7 +92,7 @@ void TrayIcon::BuildMenu() {
         }
     });
     menu_->addSeparator();
-    autostart_ = menu_->addAction(AutostartItem, this, &TrayIcon::Autostart_Triggered);
+    autostart_ = menu_->addAction(AutostartItem, this, &TrayIcon::ToggleStartWithDesktop);
     autostart_->setCheckable(true);
     menu_->addSeparator();
     quit_ = menu_->addAction(QuitItem, this, [this] {
@@ -142,7 +142,7 @@ void TrayIcon::Pause_Triggered() {
     ExpanderStateChanged();
 }
 
-void TrayIcon::Autostart_Triggered() {
+void TrayIcon::ToggleStartWithDesktop() {
     Autostart& autostart = context_.StartWithDesktop;
     const bool turnOn = !autostart.IsOn();
     if (!autostart.SetOn(turnOn)) {

@@ -61,6 +61,9 @@ public:
     QAction& QuitAction() { return *quit_; }
     // Captions and checks from the program's state, as each time the menu opens.
     void UpdateMenu();
+    // Switches the start with the desktop on or off (a failure is told); what the switch's item in
+    // the tray menu does, and the Hold menu's too.
+    void ToggleStartWithDesktop();
     // The tool tip the icon shows now.
     QString ToolTip() const;
 
@@ -68,7 +71,6 @@ private:
     void BuildMenu();
     void ShowHide_Triggered();
     void Pause_Triggered();
-    void Autostart_Triggered();
     void UpdateIcon();
 
     TrayIconContext context_;

@@ -3,6 +3,7 @@
 #include "DatabaseFixture.h"
 #include "ProgramHarness.h"
 
+#include "core/MainWindowEvent.h"
 #include "core/frmZarozuv.h"
 #include "ui/TrayIcon.h"
 
@@ -130,6 +131,22 @@ TEST(TrayIcon, StartWithTheDesktopWritesAndRemovesTheAutostartEntry) {
     tray.AutostartAction().trigger();
     EXPECT_FALSE(tray.AutostartAction().isChecked());
     EXPECT_FALSE(QFile::exists(entry));
+
+    // The Hold menu's item is the same switch, for a desktop without a tray.
+    frmZarozuv& window = harness.App->MainWindow();
+    QAction* item = window.MenuItem(QStringLiteral("StartWithDesktopItem"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    harness.RunPasses();
+    EXPECT_TRUE(QFile::exists(entry));
+    window.Events().Raise(MainWindowEvent::mnuOptions_Click);
+    EXPECT_TRUE(item->isChecked());
+    tray.UpdateMenu();
+    EXPECT_TRUE(tray.AutostartAction().isChecked());
+    item->trigger();
+    harness.RunPasses();
+    EXPECT_FALSE(QFile::exists(entry));
+    EXPECT_FALSE(item->isChecked());
     EXPECT_TRUE(harness.Desktop.Questions().Log().empty());
 }
 
