@@ -3,10 +3,15 @@
 #include "DatabaseFixture.h"
 #include "ProgramHarness.h"
 
+#include "core/Appearance.h"
 #include "expander/DatabaseFile.h"
+#include "ui/TipsFile.h"
+#include "ui/frmTip.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -184,6 +189,19 @@ INSTANTIATE_TEST_SUITE_P(
                      true, "It has been kept as",
                      [](ProgramHarness& harness) {
                          EXPECT_EQ(harness.App->Clips.Count(), 0);
+                         ExpandsAbout(harness);
+                     }},
+        BadInputCase{"TipsFileWithoutTips", TipsFile::FileName,
+                     [] { return QByteArray("7\r\nThese lines hold no numbered tip.\r\n"); }, true, "",
+                     [](ProgramHarness& harness) {
+                         // The tip window shows an empty tip, and closing it writes nothing.
+                         harness.App->Looks().ShowTip();
+                         frmTip& tip = harness.App->Looks().TipWindow();
+                         EXPECT_EQ(tip.lblTip->text(), QString());
+                         tip.cmdOK->click();
+                         harness.RunPasses(1);
+                         EXPECT_EQ(harness.ReadFile(TipsFile::FileName),
+                                   QByteArray("7\r\nThese lines hold no numbered tip.\r\n"));
                          ExpandsAbout(harness);
                      }},
         BadInputCase{"DictionaryThatDoesNotExist", DictionaryName,
