@@ -5,7 +5,6 @@
 #include "core/Appearance.h"
 #include "core/DictionaryLookUp.h"
 #include "core/FileMenu.h"
-#include "core/HoldMenu.h"
 #include "core/HoldSwitches.h"
 #include "core/Hotkeys.h"
 #include "core/MainWindowEvent.h"
@@ -181,7 +180,8 @@ void Program::CreateTrayIcon() {
     tray_->Show();
     mainWindow_->Events().Handle(MainWindowEvent::StartWithDesktopItem_Click, [this](int) {
         tray_->ToggleStartWithDesktop();
-        ShowHoldMenuState(*mainWindow_, {Setting, PickList5Password, autostart_->IsOn()});
+        // The click ticked or cleared the item itself: it shows what the switch is now.
+        mainWindow_->MenuItem(QStringLiteral("StartWithDesktopItem"))->setChecked(autostart_->IsOn());
     });
 }
 
