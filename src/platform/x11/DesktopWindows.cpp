@@ -71,6 +71,13 @@ Window DesktopWindows::Active() {
     return TopLevelOf(focus);
 }
 
+bool DesktopWindows::HasKeyboardFocus(Window window) {
+    Window focus = None;
+    int revertTo = 0;
+    XGetInputFocus(&display_, &focus, &revertTo);
+    return focus != None && focus != PointerRoot && focus != root_ && TopLevelOf(focus) == window;
+}
+
 void DesktopWindows::RootPropertyChanged(Atom property) {
     if (property == activeWindow_ || property == supportingWmCheck_)
         knownActive_.reset();
