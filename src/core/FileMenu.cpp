@@ -4,12 +4,14 @@
 #include "core/frmZarozuv.h"
 #include "expander/CustomList.h"
 #include "expander/DatabaseFiles.h"
+#include "expander/ListReplacements.h"
 #include "expander/ShortFormDatabase.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "settings/Settings.h"
 
 #include <QAction>
+#include <QFileInfo>
 
 namespace {
 
@@ -92,7 +94,7 @@ void FileMenu::mnuExport_Click() {
                                           .Filters = DatabaseFilters,
                                           .InitialFolder = context_.StartFolder,
                                           .ProposedName = DatabaseFileName});
-    if (path.isEmpty()) {
+    if (path.isEmpty() || !MayExportOver(path)) {
         return;
     }
     // The short forms as the user has them now, the changes not yet saved included.
@@ -103,6 +105,23 @@ void FileMenu::mnuExport_Click() {
                                     .arg(path, outcome.Error),
                                 MsgButtons::Ok, MsgIcon::Exclamation, context_.WindowTitle);
     }
+}
+
+bool FileMenu::MayExportOver(const QString& path) {
+    // The other database, parked in the program folder, is the only copy of it.
+    const QString parked = OriginalInUse() ? CustomDatabaseFileName : OriginalDatabaseFileName;
+    const QFileInfo chosen(path);
+    if (!chosen.exists() ||
+        chosen.canonicalFilePath() != QFileInfo(context_.Folder.FilePath(parked)).canonicalFilePath()) {
+        return true;
+    }
+    const QString question =
+        QStringLiteral("%1 holds your %2 database, which is not in use now. Replace it with the %3 "
+                       "database you are using? Its short forms would be lost.")
+            .arg(path, OriginalInUse() ? QStringLiteral("Custom") : QStringLiteral("Original"),
+                 OriginalInUse() ? QStringLiteral("Original") : QStringLiteral("Custom"));
+    return context_.Desktop.MsgBox(question, MsgButtons::OkCancel, MsgIcon::Exclamation,
+                                   context_.WindowTitle) == MsgAnswer::Ok;
 }
 
 void FileMenu::mnuImport_Click() {
@@ -122,6 +141,11 @@ void FileMenu::mnuImport_Click() {
         Tell(QStringLiteral("Short forms database not found."));
         return;
     }
+    // A file that is no database at all is told as such, not as one of the wrong type.
+    if (const DatabaseFileOutcome check = CheckDatabaseFile(context_.Folder, path); !check.Ok) {
+        TellNotImported(check.Error);
+        return;
+    }
     if (firstLine.contains(OriginalDatabaseType) != OriginalInUse()) {
         Tell(WrongTypeMessage);
         return;
@@ -130,10 +154,7 @@ void FileMenu::mnuImport_Click() {
     const QString backup = ComposeDatabaseText(context_.SettingsLineToSave(), context_.Database);
     const DatabaseFileOutcome outcome = ImportDatabase(context_.Folder, path, backup);
     if (!outcome.Ok) {
-        context_.Desktop.MsgBox(
-            QStringLiteral("The database was not imported, and nothing was replaced.\n\n%1")
-                .arg(outcome.Error),
-            MsgButtons::Ok, MsgIcon::Exclamation, context_.WindowTitle);
+        TellNotImported(outcome.Error);
         return;
     }
     context_.Desktop.MsgBox(QStringLiteral("The database %1 is imported; Zadeduza will use it when it starts "
@@ -141,6 +162,12 @@ void FileMenu::mnuImport_Click() {
                                 .arg(path, context_.Folder.FilePath(ImportBackupFileName)),
                             MsgButtons::Ok, MsgIcon::Information, context_.WindowTitle);
     context_.EndProgramNow();
+}
+
+void FileMenu::TellNotImported(const QString& error) {
+    context_.Desktop.MsgBox(
+        QStringLiteral("The database was not imported, and nothing was replaced.\n\n%1").arg(error),
+        MsgButtons::Ok, MsgIcon::Exclamation, context_.WindowTitle);
 }
 
 void FileMenu::mnuOriginalDB_Click() {
@@ -151,8 +178,8 @@ void FileMenu::mnuOriginalDB_Click() {
     if (!SaveBeforeSwitch()) {
         return;
     }
-    Switch(CustomDatabaseFileName, OriginalDatabaseFileName, QStringLiteral("Load Original Database"),
-           OriginalQuestion);
+    Switch(CustomDatabaseFileName, OriginalDatabaseFileName, OriginalDatabaseType,
+           QStringLiteral("Load Original Database"), OriginalQuestion);
 }
 
 void FileMenu::mnuCustomDB_Click() {
@@ -161,14 +188,19 @@ void FileMenu::mnuCustomDB_Click() {
         return;
     }
     if (GetFirstLineOfFile(context_.Folder, CustomDatabaseFileName) == FileErrorText) {
-        Tell(QStringLiteral("Custom database 'RIdeviru.dta' not found in Zadeduza folder"), MsgButtons::Ok);
+        Tell(QStringLiteral("Custom database 'RIdeviru.dta' not found in Zadeduza folder\n\n"
+                            "To start a Custom database, export the database under the name "
+                            "RIdeviru.dta into %1, then choose this item again: the Custom database "
+                            "begins as a copy of the one in use.")
+                 .arg(context_.Folder.Path()),
+             MsgButtons::Ok);
         return;
     }
     if (!SaveBeforeSwitch()) {
         return;
     }
-    Switch(OriginalDatabaseFileName, CustomDatabaseFileName, QStringLiteral("Load Custom Database"),
-           CustomQuestion);
+    Switch(OriginalDatabaseFileName, CustomDatabaseFileName, CustomDatabaseType,
+           QStringLiteral("Load Custom Database"), CustomQuestion);
 }
 
 bool FileMenu::SaveBeforeSwitch() {
@@ -178,12 +210,12 @@ bool FileMenu::SaveBeforeSwitch() {
     return !context_.Database.DatabaseChanged;
 }
 
-void FileMenu::Switch(const QString& parkAs, const QString& bringIn, const QString& title,
-                      const QString& question) {
+void FileMenu::Switch(const QString& parkAs, const QString& bringIn, const QString& bringInType,
+                      const QString& title, const QString& question) {
     if (Tell(question, MsgButtons::OkCancel, title) != MsgAnswer::Ok) {
         return;
     }
-    const DatabaseFileOutcome outcome = SwitchDatabase(context_.Folder, parkAs, bringIn);
+    const DatabaseFileOutcome outcome = SwitchDatabase(context_.Folder, parkAs, bringIn, bringInType);
     if (!outcome.Ok) {
         context_.Desktop.MsgBox(
             QStringLiteral("The database was not changed: Zadeduza goes on with the one it "
@@ -216,12 +248,27 @@ void FileMenu::CustomList(const QString& mode) {
         Tell(QStringLiteral("Custom List not found."), MsgButtons::Ok);
         return;
     }
+    ListReplacements replacements =
+        ListReplacements::FromText(context_.Folder.ReadText(ListReplacements::FileName).value_or(QString()));
     const CustomListResult result =
         RunCustomList(context_.Database, text,
-                      {.Adding = adding, .Store = context_.StoreShortForm, .Progress = [&](int lines) {
-                           window.ShowInDisplay(progress + u' ' + QString::number(lines));
-                           context_.Desktop.ProcessEvents();
-                       }});
+                      {.Adding = adding,
+                       .Store = context_.StoreShortForm,
+                       .Progress =
+                           [&](int lines) {
+                               window.ShowInDisplay(progress + u' ' + QString::number(lines));
+                               context_.Desktop.ProcessEvents();
+                           },
+                       .Replacements = &replacements});
+    if (replacements.Changed() &&
+        !context_.Folder.WriteText(ListReplacements::FileName, replacements.ToText(), true)) {
+        context_.Desktop.MsgBox(
+            QStringLiteral("What the list replaced could not be written to %1:\n%2\n\n"
+                           "Removing the list later would delete those short forms instead of putting "
+                           "the earlier ones back.")
+                .arg(context_.Folder.FilePath(ListReplacements::FileName), context_.Folder.LastError()),
+            MsgButtons::Ok, MsgIcon::Exclamation, context_.WindowTitle);
+    }
     // A file of one line is a header alone: the progress text must not stay as if work went on.
     window.ShowInDisplay(result.Ran
                              ? result.Report

@@ -50,11 +50,17 @@ public:
     void CustomList(const QString& mode);
 
 private:
+    // Which database is in use: the type in the working database's settings line as read at start
+    // ("--" the Original). A switch writes the type of the database it brings in into it.
     bool OriginalInUse() const;
     MsgAnswer Tell(const QString& text, MsgButtons buttons = MsgButtons::OkCancel, const QString& title = {});
     // The offer to save made at exit; false when the session's short forms are still unsaved.
     bool SaveBeforeSwitch();
-    void Switch(const QString& parkAs, const QString& bringIn, const QString& title, const QString& question);
+    void Switch(const QString& parkAs, const QString& bringIn, const QString& bringInType,
+                const QString& title, const QString& question);
+    void TellNotImported(const QString& error);
+    // False when the user keeps the parked other database that the export would write over.
+    bool MayExportOver(const QString& path);
 
     Context context_;
 };

@@ -1,5 +1,6 @@
 #include "expander/CustomList.h"
 
+#include "expander/Marks.h"
 #include "expander/ShortFormDatabase.h"
 
 #include <QStringList>
@@ -31,6 +32,14 @@ struct Tally {
     int Lines = 0;
     int NotAdded = 0;
     QString NotAddedText;
+    // Adding: entries that were there and now hold the list's expansion instead.
+    int Replaced = 0;
+    QString ReplacedText;
+    // Adding: entries that were there with the list's expansion and are now (or were) activated.
+    int Activated = 0;
+    // Removing: entries put back as they were before the list was added.
+    int PutBack = 0;
+    QString PutBackText;
     // Lines that activated an entry (adding) or were refused (removing).
     QString SecondText;
     // The line without a Tab that stopped the run, counted from the header as line 1; 0 when none.
@@ -38,9 +47,24 @@ struct Tally {
     QString StoppedLine;
 };
 
+// An entry's expansion as the user reads it: marks applied, without its marker.
+QString Readable(QString stored) {
+    if (!stored.isEmpty() && IsMarker(stored.back())) {
+        stored.chop(1);
+    }
+    return ResolveBackspaces(stored);
+}
+
+QString WithoutMarker(QString stored) {
+    if (!stored.isEmpty() && IsMarker(stored.back())) {
+        stored.chop(1);
+    }
+    return stored;
+}
+
 QString AddingReport(const StoreCounters& counters, const Tally& tally) {
-    QString first =
-        QStringLiteral("Short  forms added: %1").arg(tally.Lines - counters.ListResultCount - tally.NotAdded);
+    QString first = QStringLiteral("Short  forms added: %1")
+                        .arg(tally.Lines - tally.Activated - tally.Replaced - tally.NotAdded);
     if (counters.PreviouslyAddedCount > 0) {
         first += LineEnd + QStringLiteral("Previously added: %1").arg(counters.PreviouslyAddedCount);
     }
@@ -48,18 +72,26 @@ QString AddingReport(const StoreCounters& counters, const Tally& tally) {
         first += LineEnd + QStringLiteral("S. forms not added: %1:").arg(tally.NotAdded) + LineEnd +
                  tally.NotAddedText;
     }
+    if (tally.Replaced > 0) {
+        first +=
+            LineEnd +
+            QStringLiteral("Sh. forms replaced (removing the list puts them back): %1:").arg(tally.Replaced) +
+            LineEnd + tally.ReplacedText;
+    }
     return first;
 }
 
 QString RemovingReport(const StoreCounters& counters, const Tally& tally) {
+    const int removed = tally.Lines - counters.PreviouslyAddedCount - counters.NotThereCount - tally.PutBack;
     QString first = counters.ListResultCount > 0
-                        ? QStringLiteral("Short   forms  removed: %1")
-                              .arg(tally.Lines - counters.ListResultCount - counters.PreviouslyAddedCount -
-                                   counters.NotThereCount)
-                        : QStringLiteral("Short forms removed: %1")
-                              .arg(tally.Lines - counters.PreviouslyAddedCount - counters.NotThereCount);
+                        ? QStringLiteral("Short   forms  removed: %1").arg(removed - counters.ListResultCount)
+                        : QStringLiteral("Short forms removed: %1").arg(removed);
     if (counters.NotThereCount > 0) {
         first += LineEnd + QStringLiteral("SF not there to remove: %1").arg(counters.NotThereCount);
+    }
+    if (tally.PutBack > 0) {
+        first += LineEnd + QStringLiteral("Sh. forms put back as before the list: %1:").arg(tally.PutBack) +
+                 LineEnd + tally.PutBackText;
     }
     return first;
 }
@@ -67,10 +99,9 @@ QString RemovingReport(const StoreCounters& counters, const Tally& tally) {
 QString Report(bool adding, const StoreCounters& counters, const Tally& tally) {
     const QString first = adding ? AddingReport(counters, tally) : RemovingReport(counters, tally);
     QString second;
-    if (counters.ListResultCount != 0) {
-        second =
-            (adding ? QStringLiteral("Sh. forms activated: %1") : QStringLiteral("Sh. forms not removed: %1"))
-                .arg(counters.ListResultCount);
+    if (adding ? tally.Activated != 0 : counters.ListResultCount != 0) {
+        second = adding ? QStringLiteral("Sh. forms activated: %1").arg(tally.Activated)
+                        : QStringLiteral("Sh. forms not removed: %1").arg(counters.ListResultCount);
     }
     QString report = first + LineEnd + second;
     if (!tally.SecondText.isEmpty()) {
@@ -123,6 +154,20 @@ CustomListResult RunCustomList(ShortFormDatabase& database, const QString& fileT
         }
         const QString shortForm = line.left(tab);
         const QString expansion = line.mid(tab + 1);
+        const std::optional<QString> entryBefore = StoredEntry(database, shortForm);
+        ++tally.Lines;
+        if (!run.Adding && entryBefore && run.Replacements) {
+            if (const std::optional<ListReplacement> record =
+                    run.Replacements->Take(StoredShortForm(shortForm), *entryBefore)) {
+                PutStoredEntry(database, shortForm, record->Was);
+                ++tally.PutBack;
+                tally.PutBackText += StoredShortForm(shortForm) + u'\t' + Readable(record->Was) + LineEnd;
+                if (tally.Lines % CustomListProgressStep == 0 && run.Progress) {
+                    run.Progress(tally.Lines);
+                }
+                continue;
+            }
+        }
         const int before = counters.ListResultCount;
         const StoreOutcome outcome =
             run.Store(mode, expansion, shortForm, run.Adding ? expansion + marker : QString());
@@ -130,13 +175,28 @@ CustomListResult RunCustomList(ShortFormDatabase& database, const QString& fileT
             // Refused with a message (it would empty its letter group): not removed.
             ++counters.ListResultCount;
         }
-        ++tally.Lines;
         const int grown = counters.ListResultCount - before;
+        const std::optional<QString> entryAfter = StoredEntry(database, shortForm);
         if (grown == 2) {
             counters.ListResultCount -= 2;
             ++tally.NotAdded;
             tally.NotAddedText += line + LineEnd;
-        } else if (grown == 1) {
+        } else if (run.Adding && entryBefore && entryAfter) {
+            // The entry that was there is remembered, changed or not, so that the list's removal
+            // leaves it as it was.
+            if (run.Replacements) {
+                run.Replacements->Remember(StoredShortForm(shortForm), *entryAfter, *entryBefore);
+            }
+            if (WithoutMarker(*entryBefore) == WithoutMarker(*entryAfter) &&
+                entryAfter->endsWith(ActivatedMarker) && (grown == 1 || *entryBefore != *entryAfter)) {
+                ++tally.Activated;
+                tally.SecondText += line + LineEnd;
+            } else if (*entryBefore != *entryAfter) {
+                ++tally.Replaced;
+                tally.ReplacedText +=
+                    line + QStringLiteral("   replaces: ") + Readable(*entryBefore) + LineEnd;
+            }
+        } else if (!run.Adding && grown == 1) {
             tally.SecondText += line + LineEnd;
         }
         if (tally.Lines % CustomListProgressStep == 0 && run.Progress) {

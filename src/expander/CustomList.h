@@ -1,5 +1,6 @@
 #pragma once
 
+#include "expander/ListReplacements.h"
 #include "expander/ShortFormStore.h"
 
 #include <QString>
@@ -21,6 +22,9 @@ struct CustomListRun {
         Store;
     // Told after every 100th line with the number of lines done so far.
     std::function<void(int lines)> Progress;
+    // Where an addition remembers the entries it replaced, and a removal finds them to put them
+    // back; none: nothing is remembered and a removal deletes what matches the list.
+    ListReplacements* Replacements = nullptr;
 };
 
 // How a run went.
@@ -39,7 +43,11 @@ inline constexpr int CustomListProgressStep = 100;
 QString CustomListProgressText(bool adding);
 
 // Runs a custom list's text (its line ends CR LF, or LF) through the store, one line after the other,
-// and builds the report. A line without a Tab stops the run there: the lines before it stay applied
-// and the report says where it stopped. A removal refused because it would empty a letter group
-// counts as not removed. The database's counters are reset at the start.
+// and builds the report. Adding, an entry that was there before is remembered with what it was; the
+// report tells new entries as added, entries given another expansion as replaced (with what they
+// replaced) and entries that only gained the activated marker as activated. Removing, an entry that
+// is still what an addition made of it is put back as it was before that addition. A line without a Tab stops
+// the run there: the lines before it stay applied and the report says where it stopped. A removal refused
+// because it would empty a letter group counts as not removed. The database's counters are reset at the
+// start.
 CustomListResult RunCustomList(ShortFormDatabase& database, const QString& text, const CustomListRun& run);

@@ -3,6 +3,7 @@
 #include "expander/ShortFormDatabase.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextCodec.h"
+#include "settings/SettingsLine.h"
 
 #include <QFile>
 
@@ -29,6 +30,16 @@ DatabaseFileOutcome CopyPrivately(ProgramFolder& folder, const QString& from, co
     return {true, {}};
 }
 
+// Where a text's first line ends: its first CR or LF, or its length.
+qsizetype FirstLineEnd(const QString& text) {
+    qsizetype end = text.indexOf(u'\r');
+    const qsizetype lineFeed = text.indexOf(u'\n');
+    if (end < 0 || (lineFeed >= 0 && lineFeed < end)) {
+        end = lineFeed;
+    }
+    return end < 0 ? text.size() : end;
+}
+
 } // namespace
 
 QString GetFirstLineOfFile(const ProgramFolder& folder, const QString& path) {
@@ -42,12 +53,7 @@ QString GetFirstLineOfFile(const ProgramFolder& folder, const QString& path) {
         return FileErrorText;
     }
     const QString text = TextCodec::Decode(head);
-    qsizetype end = text.indexOf(u'\r');
-    const qsizetype lineFeed = text.indexOf(u'\n');
-    if (end < 0 || (lineFeed >= 0 && lineFeed < end)) {
-        end = lineFeed;
-    }
-    return end < 0 ? text : text.left(end);
+    return text.left(FirstLineEnd(text));
 }
 
 DatabaseFileOutcome ExportDatabase(const ShortFormDatabase& database, const QString& settingsLine,
@@ -89,12 +95,31 @@ DatabaseFileOutcome ImportDatabase(ProgramFolder& folder, const QString& from, c
     return CopyPrivately(folder, from, DatabaseFileName);
 }
 
-DatabaseFileOutcome SwitchDatabase(ProgramFolder& folder, const QString& parkAs, const QString& bringIn) {
+bool IsOriginalType(const QString& databaseType) {
+    return databaseType == OriginalDatabaseType;
+}
+
+DatabaseFileOutcome SwitchDatabase(ProgramFolder& folder, const QString& parkAs, const QString& bringIn,
+                                   const QString& bringInType) {
     if (DatabaseFileOutcome check = CheckDatabaseFile(folder, bringIn); !check.Ok) {
         return check;
+    }
+    const std::optional<QByteArray> bytes = folder.ReadBytes(bringIn);
+    if (!bytes) {
+        return Failure(QStringLiteral("\"%1\" cannot be read.").arg(folder.FilePath(bringIn)));
+    }
+    QByteArray incoming = *bytes;
+    QString text = TextCodec::Decode(incoming);
+    const QString settingsLine = text.left(FirstLineEnd(text));
+    if (IsOriginalType(DatabaseTypeOfLine(settingsLine)) != IsOriginalType(bringInType)) {
+        incoming = TextCodec::Encode(
+            text.replace(0, settingsLine.size(), WithDatabaseType(settingsLine, bringInType)));
     }
     if (DatabaseFileOutcome parked = CopyPrivately(folder, DatabaseFileName, parkAs); !parked.Ok) {
         return parked;
     }
-    return CopyPrivately(folder, bringIn, DatabaseFileName);
+    if (!folder.WriteBytes(DatabaseFileName, incoming, true)) {
+        return Failure(folder.LastError());
+    }
+    return {true, {}};
 }

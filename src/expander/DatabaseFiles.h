@@ -36,7 +36,18 @@ DatabaseFileOutcome CheckDatabaseFile(const ProgramFolder& folder, const QString
 // On any failure the working database is left as it was.
 DatabaseFileOutcome ImportDatabase(ProgramFolder& folder, const QString& from, const QString& backupText);
 
+// The database type a custom database gets when it is switched in with another type in its
+// settings line (a copy exported from the Original keeps the Original's "--").
+inline const QString CustomDatabaseType = QStringLiteral("++");
+
 // The Original/Custom switch: checks that the parked database `bringIn` loads, parks the working
-// database as `parkAs`, and copies `bringIn` over the working database. A failure before the last
+// database as `parkAs`, and copies `bringIn` over the working database. The database brought in is
+// marked with the type of what it is, `bringInType` ("--" for the Original, else the Custom type),
+// so that the next start knows which database is in use: when its settings line says otherwise,
+// that type is written into it (else its bytes are copied as they are). A failure before the last
 // step leaves the working database as it was; the error says what failed.
-DatabaseFileOutcome SwitchDatabase(ProgramFolder& folder, const QString& parkAs, const QString& bringIn);
+DatabaseFileOutcome SwitchDatabase(ProgramFolder& folder, const QString& parkAs, const QString& bringIn,
+                                   const QString& bringInType);
+
+// True when a settings line's database type is the Original's.
+bool IsOriginalType(const QString& databaseType);

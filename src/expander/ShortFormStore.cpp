@@ -125,6 +125,20 @@ QString FinalExpansionPart(const QString& entry) {
     return entry.mid(start, end - start);
 }
 
+// A removing list's line matches the entry it would remove: the entry's last part is the line's
+// expansion, or the entry is stored exactly as the line would store it.
+bool HoldsListExpansion(const QString& oldEntry, const QString& sf, const QString& expected) {
+    if (FinalExpansionPart(oldEntry) == expected) {
+        return true;
+    }
+    QString stored = oldEntry.mid(EntryBreak.size() + sf.size() + 1);
+    if (!stored.isEmpty() && IsMarker(stored.back())) {
+        stored.chop(1);
+    }
+    const QString listExpansion = AsOneLine(TrimSpaces(expected));
+    return !listExpansion.isEmpty() && stored == StoredExpansion(sf, listExpansion);
+}
+
 bool ExpansionPresent(const QString& group, const QString& plain) {
     return group.contains(u'\t' + plain) || group.contains(BackspaceMark + plain);
 }
@@ -177,12 +191,19 @@ StoreOutcome UpdateShortForm(ShortFormDatabase& database, StoreMode mode, const 
     if (split.Found && mode == StoreMode::A) {
         keep = true;
         if (entry.isEmpty()) {
-            if (wasAdded || FinalExpansionPart(split.OldEntry) != expected) {
+            if (wasAdded || !HoldsListExpansion(split.OldEntry, sf, expected)) {
                 ++counters.ListResultCount;
                 return {};
             }
             keep = false;
         }
+    }
+    // A list without a marker removes only the entries that still hold its expansion: another entry
+    // of the same short form (the shipped one, or the user's) is not the list's to delete.
+    if (split.Found && mode == StoreMode::U && entry.isEmpty() &&
+        !HoldsListExpansion(split.OldEntry, sf, expected)) {
+        ++counters.ListResultCount;
+        return {};
     }
 
     // A delete leaves no marker behind.
@@ -206,4 +227,37 @@ StoreOutcome UpdateShortForm(ShortFormDatabase& database, StoreMode mode, const 
     group = newGroup;
     database.DatabaseChanged = true;
     return {true, {}};
+}
+
+QString StoredShortForm(const QString& shortForm) {
+    return TrimSpaces(shortForm).toLower();
+}
+
+std::optional<QString> StoredEntry(const ShortFormDatabase& database, const QString& shortForm) {
+    const QString sf = StoredShortForm(shortForm);
+    if (sf.isEmpty() || !LettersOnly(sf)) {
+        return std::nullopt;
+    }
+    const GroupSplit split = SplitGroup(database.Group(sf[0]), sf);
+    if (!split.Found) {
+        return std::nullopt;
+    }
+    return split.OldEntry.mid(EntryBreak.size() + sf.size() + 1);
+}
+
+bool PutStoredEntry(ShortFormDatabase& database, const QString& shortForm, const QString& stored) {
+    const QString sf = StoredShortForm(shortForm);
+    if (sf.isEmpty() || !LettersOnly(sf)) {
+        return false;
+    }
+    QString& group = database.Group(sf[0]);
+    const GroupSplit split = SplitGroup(group, sf);
+    const QString entry = stored.isEmpty() ? QString() : EntryBreak + sf + u'\t' + stored;
+    const QString newGroup = split.Head + entry + split.Tail;
+    if (newGroup.isEmpty() || newGroup == group) {
+        return false;
+    }
+    group = newGroup;
+    database.DatabaseChanged = true;
+    return true;
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Who stores: "N" the interactive callers (editor, Define Mode, pick lists), which report refusals;
 // "A" a custom list with a marker and "U" one without (they count outcomes in the database's
 // Counters instead); "B" the silent bulk re-store of old entries.
@@ -32,3 +34,13 @@ inline const QString LastEntry =
 // mode "A" removes an entry.
 StoreOutcome UpdateShortForm(ShortFormDatabase& database, StoreMode mode, const QString& expected,
                              const QString& shortForm, const QString& expansion);
+
+// The short form as the store keeps it (trimmed of spaces, lower case).
+QString StoredShortForm(const QString& shortForm);
+// The stored expansion of a short form's entry: the text after its Tab, marker included; none when
+// the short form (as the store keeps it) has no entry.
+std::optional<QString> StoredEntry(const ShortFormDatabase& database, const QString& shortForm);
+// Puts an entry back exactly as it was stored: `stored` (a stored expansion with its marker, as
+// StoredEntry gave it) replaces the short form's entry, or is inserted in its place in the order;
+// an empty one deletes the entry, unless it is the last of its letter group. True when changed.
+bool PutStoredEntry(ShortFormDatabase& database, const QString& shortForm, const QString& stored);

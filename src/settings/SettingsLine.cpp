@@ -274,3 +274,21 @@ QString BuildSettingsLine(const Settings& settings) {
            TwoCharacters(settings.DatabaseType) + u' ' + TwoCharacters(settings.ReservedCharacters) + u' ' +
            QLatin1String(EndMarker);
 }
+
+QString DatabaseTypeOfLine(const QString& line) {
+    return ReadSettings(line, CommandLine{}, ScreenTwips{}).DatabaseType;
+}
+
+QString WithDatabaseType(const QString& line, const QString& type) {
+    const QString twoCharacters = TwoCharacters(type);
+    const QString rest = RemainderAfterFields(SettingsFieldCount, line);
+    const qsizetype keyword = rest.lastIndexOf(QLatin1String(EndMarkerKeyword));
+    if (keyword >= 7) {
+        // The rest is the line's own tail: its last keyword is the line's last keyword.
+        QString stamped = line;
+        return stamped.replace(line.lastIndexOf(QLatin1String(EndMarkerKeyword)) - 6, 2, twoCharacters);
+    }
+    Settings settings = ReadSettings(line, CommandLine{}, ScreenTwips{});
+    settings.DatabaseType = twoCharacters;
+    return BuildSettingsLine(settings);
+}

@@ -32,3 +32,9 @@ void ClampPanelPosition(Settings& settings, const ScreenTwips& screen);
 // DecimalPlaces are dropped, line breaks in OwnerText become spaces, and the database type and the
 // reserved characters are kept to exactly two characters.
 QString BuildSettingsLine(const Settings& settings);
+
+// The database type a settings line holds, read as ReadSettings reads it ("--" is the Original).
+QString DatabaseTypeOfLine(const QString& line);
+// The settings line with its database type set to `type` (two characters). A line of this program
+// changes in those two characters only; a line from elsewhere is rebuilt from what it holds.
+QString WithDatabaseType(const QString& line, const QString& type);
