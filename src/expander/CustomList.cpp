@@ -118,6 +118,72 @@ QString Report(bool adding, const StoreCounters& counters, const Tally& tally) {
     return report;
 }
 
+// The list's kind, from its header.
+struct ListKind {
+    QString Marker;
+    StoreMode Mode = StoreMode::A;
+};
+
+// The line as the report shows it.
+QString ReportLine(const QString& shortForm, const QString& expansion) {
+    return shortForm + u'\t' + expansion + LineEnd;
+}
+
+// One line of the list: stored, or removed (or put back as it was before the list), and counted.
+void ApplyLine(ShortFormDatabase& database, const CustomListRun& run, const ListKind& list,
+               const QString& shortForm, const QString& expansion, Tally& tally) {
+    StoreCounters& counters = database.Counters;
+    const std::optional<QString> entryBefore = StoredEntry(database, shortForm);
+    if (!run.Adding && entryBefore && run.Replacements) {
+        if (const std::optional<ListReplacement> record =
+                run.Replacements->Take(StoredShortForm(shortForm), *entryBefore)) {
+            PutStoredEntry(database, shortForm, record->Was);
+            ++tally.PutBack;
+            tally.PutBackText += StoredShortForm(shortForm) + u'\t' + Readable(record->Was) + LineEnd;
+            return;
+        }
+    }
+    // A list without a marker removes only the entries that still hold its expansion: another
+    // entry of the short form (the shipped one, or the user's own) is not the list's to delete.
+    if (!run.Adding && list.Mode == StoreMode::U && entryBefore &&
+        !StoredEntryHoldsListExpansion(*entryBefore, shortForm, expansion)) {
+        ++counters.ListResultCount;
+        tally.SecondText += ReportLine(shortForm, expansion);
+        return;
+    }
+    const int before = counters.ListResultCount;
+    const StoreOutcome outcome =
+        run.Store(list.Mode, expansion, shortForm, run.Adding ? expansion + list.Marker : QString());
+    if (!run.Adding && !outcome.Changed && !outcome.Message.isEmpty()) {
+        // Refused with a message (it would empty its letter group): not removed.
+        ++counters.ListResultCount;
+    }
+    const int grown = counters.ListResultCount - before;
+    const std::optional<QString> entryAfter = StoredEntry(database, shortForm);
+    if (grown == 2) {
+        counters.ListResultCount -= 2;
+        ++tally.NotAdded;
+        tally.NotAddedText += ReportLine(shortForm, expansion);
+    } else if (run.Adding && entryBefore && entryAfter) {
+        // The entry that was there is remembered, changed or not, so that the list's removal
+        // leaves it as it was.
+        if (run.Replacements) {
+            run.Replacements->Remember(StoredShortForm(shortForm), *entryAfter, *entryBefore);
+        }
+        if (WithoutMarker(*entryBefore) == WithoutMarker(*entryAfter) &&
+            entryAfter->endsWith(ActivatedMarker) && (grown == 1 || *entryBefore != *entryAfter)) {
+            ++tally.Activated;
+            tally.SecondText += ReportLine(shortForm, expansion);
+        } else if (*entryBefore != *entryAfter) {
+            ++tally.Replaced;
+            tally.ReplacedText += ReportLine(shortForm, expansion).chopped(2) +
+                                  QStringLiteral("   replaces: ") + Readable(*entryBefore) + LineEnd;
+        }
+    } else if (!run.Adding && grown == 1) {
+        tally.SecondText += ReportLine(shortForm, expansion);
+    }
+}
+
 } // namespace
 
 QString CustomListProgressText(bool adding) {
@@ -135,8 +201,9 @@ CustomListResult RunCustomList(ShortFormDatabase& database, const QString& fileT
     if (headerEnd < 0) {
         return result;
     }
-    const QString marker = MarkerOfHeader(text.left(headerEnd));
-    const StoreMode mode = marker.isEmpty() ? StoreMode::U : StoreMode::A;
+    ListKind list;
+    list.Marker = MarkerOfHeader(text.left(headerEnd));
+    list.Mode = list.Marker.isEmpty() ? StoreMode::U : StoreMode::A;
     text = text.mid(headerEnd + 2);
     // Empty lines at the end of the file are no short forms: nothing is asked of them.
     while (text.endsWith(LineEnd)) {
@@ -152,53 +219,8 @@ CustomListResult RunCustomList(ShortFormDatabase& database, const QString& fileT
             tally.StoppedLine = line;
             break;
         }
-        const QString shortForm = line.left(tab);
-        const QString expansion = line.mid(tab + 1);
-        const std::optional<QString> entryBefore = StoredEntry(database, shortForm);
         ++tally.Lines;
-        if (!run.Adding && entryBefore && run.Replacements) {
-            if (const std::optional<ListReplacement> record =
-                    run.Replacements->Take(StoredShortForm(shortForm), *entryBefore)) {
-                PutStoredEntry(database, shortForm, record->Was);
-                ++tally.PutBack;
-                tally.PutBackText += StoredShortForm(shortForm) + u'\t' + Readable(record->Was) + LineEnd;
-                if (tally.Lines % CustomListProgressStep == 0 && run.Progress) {
-                    run.Progress(tally.Lines);
-                }
-                continue;
-            }
-        }
-        const int before = counters.ListResultCount;
-        const StoreOutcome outcome =
-            run.Store(mode, expansion, shortForm, run.Adding ? expansion + marker : QString());
-        if (!run.Adding && !outcome.Changed && !outcome.Message.isEmpty()) {
-            // Refused with a message (it would empty its letter group): not removed.
-            ++counters.ListResultCount;
-        }
-        const int grown = counters.ListResultCount - before;
-        const std::optional<QString> entryAfter = StoredEntry(database, shortForm);
-        if (grown == 2) {
-            counters.ListResultCount -= 2;
-            ++tally.NotAdded;
-            tally.NotAddedText += line + LineEnd;
-        } else if (run.Adding && entryBefore && entryAfter) {
-            // The entry that was there is remembered, changed or not, so that the list's removal
-            // leaves it as it was.
-            if (run.Replacements) {
-                run.Replacements->Remember(StoredShortForm(shortForm), *entryAfter, *entryBefore);
-            }
-            if (WithoutMarker(*entryBefore) == WithoutMarker(*entryAfter) &&
-                entryAfter->endsWith(ActivatedMarker) && (grown == 1 || *entryBefore != *entryAfter)) {
-                ++tally.Activated;
-                tally.SecondText += line + LineEnd;
-            } else if (*entryBefore != *entryAfter) {
-                ++tally.Replaced;
-                tally.ReplacedText +=
-                    line + QStringLiteral("   replaces: ") + Readable(*entryBefore) + LineEnd;
-            }
-        } else if (!run.Adding && grown == 1) {
-            tally.SecondText += line + LineEnd;
-        }
+        ApplyLine(database, run, list, line.left(tab), line.mid(tab + 1), tally);
         if (tally.Lines % CustomListProgressStep == 0 && run.Progress) {
             run.Progress(tally.Lines);
         }

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 const QString Header = QStringLiteral("Zadeduza custom-list replacements 1");
@@ -31,6 +33,13 @@ QString ListReplacements::ToText() const {
 }
 
 void ListReplacements::Remember(const QString& shortForm, const QString& put, const QString& was) {
+    // A list added again leaves its entry as it was: what the first addition replaced is what its
+    // removal must put back, so no record of "no change" goes on top of it.
+    if (put == was && std::any_of(records_.begin(), records_.end(), [&](const ListReplacement& record) {
+            return record.ShortForm == shortForm && record.Put == put;
+        })) {
+        return;
+    }
     records_.push_back({shortForm, put, was});
     changed_ = true;
 }

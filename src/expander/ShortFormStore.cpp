@@ -125,18 +125,10 @@ QString FinalExpansionPart(const QString& entry) {
     return entry.mid(start, end - start);
 }
 
-// A removing list's line matches the entry it would remove: the entry's last part is the line's
-// expansion, or the entry is stored exactly as the line would store it.
+// A removing list's line matches the entry it would remove (CR LF, short form, Tab, stored expansion).
 bool HoldsListExpansion(const QString& oldEntry, const QString& sf, const QString& expected) {
-    if (FinalExpansionPart(oldEntry) == expected) {
-        return true;
-    }
-    QString stored = oldEntry.mid(EntryBreak.size() + sf.size() + 1);
-    if (!stored.isEmpty() && IsMarker(stored.back())) {
-        stored.chop(1);
-    }
-    const QString listExpansion = AsOneLine(TrimSpaces(expected));
-    return !listExpansion.isEmpty() && stored == StoredExpansion(sf, listExpansion);
+    return FinalExpansionPart(oldEntry) == expected ||
+           StoredEntryHoldsListExpansion(oldEntry.mid(EntryBreak.size() + sf.size() + 1), sf, expected);
 }
 
 bool ExpansionPresent(const QString& group, const QString& plain) {
@@ -198,13 +190,6 @@ StoreOutcome UpdateShortForm(ShortFormDatabase& database, StoreMode mode, const 
             keep = false;
         }
     }
-    // A list without a marker removes only the entries that still hold its expansion: another entry
-    // of the same short form (the shipped one, or the user's) is not the list's to delete.
-    if (split.Found && mode == StoreMode::U && entry.isEmpty() &&
-        !HoldsListExpansion(split.OldEntry, sf, expected)) {
-        ++counters.ListResultCount;
-        return {};
-    }
 
     // A delete leaves no marker behind.
     QString newGroup = split.Head + entry + (entry.isEmpty() ? QString() : request.Marker) + split.Tail;
@@ -260,4 +245,17 @@ bool PutStoredEntry(ShortFormDatabase& database, const QString& shortForm, const
     group = newGroup;
     database.DatabaseChanged = true;
     return true;
+}
+
+bool StoredEntryHoldsListExpansion(const QString& stored, const QString& shortForm, const QString& expected) {
+    QString plain = stored;
+    if (!plain.isEmpty() && IsMarker(plain.back())) {
+        plain.chop(1);
+    }
+    const QString sf = StoredShortForm(shortForm);
+    const QString listExpansion = AsOneLine(TrimSpaces(expected));
+    if (listExpansion.isEmpty()) {
+        return false;
+    }
+    return plain == StoredExpansion(sf, listExpansion) || FinalExpansionPart(u'\t' + stored) == expected;
 }

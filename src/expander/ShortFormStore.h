@@ -40,6 +40,9 @@ QString StoredShortForm(const QString& shortForm);
 // The stored expansion of a short form's entry: the text after its Tab, marker included; none when
 // the short form (as the store keeps it) has no entry.
 std::optional<QString> StoredEntry(const ShortFormDatabase& database, const QString& shortForm);
+// True when a stored expansion (marker included) is what a custom list's line with this expansion
+// stores for the short form: the same stored text, or the same final part after the last mark.
+bool StoredEntryHoldsListExpansion(const QString& stored, const QString& shortForm, const QString& expected);
 // Puts an entry back exactly as it was stored: `stored` (a stored expansion with its marker, as
 // StoredEntry gave it) replaces the short form's entry, or is inserted in its place in the order;
 // an empty one deletes the entry, unless it is the last of its letter group. True when changed.

@@ -139,6 +139,9 @@ TEST_F(DatabaseFiles, ImportReplacesTheDatabaseOnlyWithAUsableOneOfTheSameType) 
          "You can only import a database of the same type,"},
         {"notes.dta", "Shopping -- list\r\nmilk\r\neggs\r\n", false,
          "The database was not imported, and nothing was replaced."},
+        // A plain text file is no database, whatever its first line holds: told as such.
+        {"notes.txt", "Shopping list\r\nmilk\r\neggs\r\n", false,
+         "The database was not imported, and nothing was replaced."},
         {"lf-groups.dta", QByteArray(otherOriginal).replace("\r\n", "\n"), true, "The database "},
         {"missing.dta", QByteArray(), false, "Short forms database not found."},
     };
@@ -177,7 +180,11 @@ TEST_F(DatabaseFiles, TheSwitchSwapsTheParkedDatabaseInAfterCheckingIt) {
     const QByteArray custom = FixtureDatabase(CustomLine(), {{"cq", "custom queue", ""}});
     Start(FixtureDatabase(OriginalLine(), Entries));
     Raise(MainWindowEvent::mnuCustomDB_Click);
-    EXPECT_EQ(LastMessage(), u"Custom database 'RIdeviru.dta' not found in Zadeduza folder");
+    EXPECT_TRUE(LastMessage().startsWith(u"Custom database 'RIdeviru.dta' not found in Zadeduza folder\n\n"
+                                         u"To start a Custom database, export the database under the name "
+                                         u"RIdeviru.dta into " +
+                                         harness.FolderPath()))
+        << LastMessage().toStdString();
     EXPECT_TRUE(harness.App->AnyWindowOpen());
 
     harness.WriteFile("RIdeviru.dta", custom);
@@ -196,7 +203,7 @@ TEST_F(DatabaseFiles, TheSwitchSwapsTheParkedDatabaseInAfterCheckingIt) {
     EXPECT_FALSE(harness.App->AnyWindowOpen());
     EXPECT_EQ(harness.ReadFile("DOrArure.dta"), custom);
     EXPECT_EQ(harness.ReadFile("RIzada.dta"), working);
-    EXPECT_TRUE(Private(Path("RIzada.dta")));
+    EXPECT_TRUE(Private(Path(QStringLiteral("RIzada.dta"))));
 
     // Back, after a restart: the Original database is parked.
     ASSERT_TRUE(harness.Start());
@@ -244,8 +251,92 @@ TEST_F(DatabaseFiles, ASwitchToAParkedFileThatWouldNotLoadIsRefused) {
         EXPECT_TRUE(LastMessage().startsWith(u"The database was not changed")) << LastMessage().toStdString();
         EXPECT_TRUE(harness.App->AnyWindowOpen());
         EXPECT_EQ(harness.ReadFile("DOrArure.dta"), working);
-        EXPECT_FALSE(QFileInfo::exists(Path("RIdeviru.dta")));
+        EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("RIdeviru.dta"))));
     }
+}
+
+// Field 10 off: no sentence capitals; field 14 bit 1: no activation by use (typing changes no
+// file); field 16: every short form expands.
+QByteArray TypingLine(const QByteArray& type = "--") {
+    return OriginalLine({{10, "0"}, {14, "2"}, {16, "90"}}).replace(" -- ", " " + type + " ");
+}
+
+TEST_F(DatabaseFiles, OriginalAndCustomTwiceEachWayKeepEveryDatabase) {
+    const QByteArray original = FixtureDatabase(TypingLine(), Entries);
+    Start(original);
+    const auto startAndShow = [&](bool customInUse) {
+        ASSERT_TRUE(harness.Start());
+        Raise(MainWindowEvent::mnuFile_Click);
+        EXPECT_EQ(Window().mnuOriginalDB->text(),
+                  customInUse ? u"Change to &Original database" : u"Using Original database");
+        EXPECT_EQ(Window().mnuCustomDB->text(),
+                  customInUse ? u"Using Custom database" : u"Change to &Custom database");
+        EXPECT_EQ(Window().mnuCustomDB->isChecked(), customInUse);
+        EXPECT_EQ(Window().mnuOriginalDB->isChecked(), !customInUse);
+    };
+    const auto switchTo = [&](bool custom) {
+        harness.Desktop.Questions().AnswerMessageBox(MsgAnswer::Ok);
+        Raise(custom ? MainWindowEvent::mnuCustomDB_Click : MainWindowEvent::mnuOriginalDB_Click);
+        EXPECT_FALSE(harness.App->AnyWindowOpen()) << "a switch ends the program";
+    };
+    const auto typed = [&](const char* keys) {
+        harness.Desktop.Application(harness.Editor).SetText({});
+        harness.Type(QString::fromLatin1(keys));
+        return harness.EditorText();
+    };
+    const auto files = [&](const QByteArray& working, const QByteArray& parkedOriginal,
+                           const QByteArray& parkedCustom) {
+        EXPECT_EQ(harness.ReadFile("DOrArure.dta"), working);
+        EXPECT_EQ(harness.ReadFile("RIzada.dta"), parkedOriginal);
+        EXPECT_EQ(harness.ReadFile("RIdeviru.dta"), parkedCustom);
+        for (const char* name : {"DOrArure.dta", "RIzada.dta", "RIdeviru.dta"}) {
+            EXPECT_TRUE(Private(Path(QString::fromLatin1(name)))) << name;
+        }
+    };
+
+    // A Custom database begins as an export of the one in use, into the program folder.
+    harness.Desktop.Questions().AnswerSaveFile(Path(QStringLiteral("RIdeviru.dta")));
+    Raise(MainWindowEvent::mnuExport_Click);
+    ASSERT_EQ(harness.ReadFile("RIdeviru.dta"), original);
+    const QByteArray custom = FixtureDatabase(TypingLine("++"), Entries);
+    switchTo(true);
+    files(custom, original, original);
+
+    startAndShow(true);
+    // An export over the parked Original asks first; Cancel keeps it.
+    harness.Desktop.Questions().AnswerSaveFile(Path(QStringLiteral("RIzada.dta")));
+    harness.Desktop.Questions().AnswerMessageBox(MsgAnswer::Cancel);
+    Raise(MainWindowEvent::mnuExport_Click);
+    EXPECT_TRUE(LastMessage().contains(u"holds your Original database")) << LastMessage().toStdString();
+    EXPECT_EQ(harness.ReadFile("RIzada.dta"), original);
+    harness.App->StoreShortForm(StoreMode::N, {}, QStringLiteral("cq"), QStringLiteral("custom queue"));
+    EXPECT_EQ(typed("cq ab "), u"custom queue about ");
+    switchTo(false); // the new short form is saved into the Custom database as it is parked
+    std::vector<FixtureEntry> customEntries = Entries;
+    customEntries.push_back({"cq", "custom queue", ""});
+    customEntries.push_back({"cz", "czure", ""});
+    const QByteArray customWithCq = FixtureDatabase(TypingLine("++"), customEntries);
+    files(original, original, customWithCq);
+
+    startAndShow(false);
+    EXPECT_EQ(typed("cq ab "), u"cq about ");
+    harness.App->StoreShortForm(StoreMode::N, {}, QStringLiteral("oq"), QStringLiteral("original queue"));
+    switchTo(true);
+    std::vector<FixtureEntry> originalEntries = Entries;
+    originalEntries.push_back({"oq", "original queue", ""});
+    originalEntries.push_back({"oz", "ozure", ""});
+    const QByteArray originalWithOq = FixtureDatabase(TypingLine(), originalEntries);
+    files(customWithCq, originalWithOq, customWithCq);
+
+    startAndShow(true);
+    EXPECT_EQ(typed("cq oq "), u"custom queue oq ");
+    switchTo(false);
+    files(originalWithOq, originalWithOq, customWithCq);
+
+    startAndShow(false);
+    EXPECT_EQ(typed("cq oq "), u"cq original queue ");
+    harness.CloseMainWindow();
+    files(originalWithOq, originalWithOq, customWithCq);
 }
 
 class CustomLists : public DatabaseFiles {
@@ -305,6 +396,58 @@ TEST_F(CustomLists, ARemovalTellsWhatItLeftAndWhy) {
     EXPECT_EQ(refused, u"Short   forms  removed: 1\r\nSh. forms not removed: 1:\r\nqz\tqzure\r\n");
     EXPECT_TRUE(LastMessage().startsWith(u"You can't delete the last short form in a letter group."));
     EXPECT_EQ(Group(u'q'), u"\r\nqz\tqzure");
+}
+
+TEST_F(CustomLists, RemovingAListPutsBackWhatItsAdditionReplacedEvenAfterARestart) {
+    std::vector<FixtureEntry> entries = Entries;
+    entries.push_back({"mtg", "meeting", ""});
+    entries.push_back({"mtge", "mortgage", ""});
+    const QByteArray shipped = FixtureDatabase(TypingLine(), entries);
+    Start(shipped);
+    const QString list = QStringLiteral("My list\r\nmtg\tmortgage\r\nab\tabout\r\nmq\tmarquee\r\n");
+    EXPECT_EQ(Run(true, list.toUtf8()), u"Short  forms added: 1\r\n"
+                                        u"Sh. forms replaced (removing the list puts them back): 1:\r\n"
+                                        u"mtg\tmortgage   replaces: meeting\r\n"
+                                        u"\r\nSh. forms activated: 1:\r\n"
+                                        u"ab\tabout\r\n");
+    EXPECT_TRUE(Group(u'm').contains(u"\r\nmtg\tmtg\u00a1\u00a1\u00a1mortgage\u00b7\r\n"));
+    EXPECT_TRUE(Private(Path(QStringLiteral("DOrArure.lists"))));
+    harness.CloseMainWindow(); // saved, and started again
+    EXPECT_TRUE(harness.ReadFile("DOrArure.dta").contains("\r\nmtg\tmtg\xa1\xa1\xa1mortgage\xb7\r\n"));
+    ASSERT_TRUE(harness.Start());
+
+    EXPECT_EQ(Run(false, list.toUtf8()), u"Short forms removed: 1\r\n"
+                                         u"Sh. forms put back as before the list: 2:\r\n"
+                                         u"mtg\tmeeting\r\nab\tabout\r\n\r\n");
+    harness.CloseMainWindow();
+    EXPECT_EQ(harness.ReadFile("DOrArure.dta"), shipped) << "every entry as it was before the list";
+    ASSERT_TRUE(harness.Start());
+    harness.Type(QStringLiteral("mtg mq ab "));
+    EXPECT_EQ(harness.EditorText(), u"meeting mq about ");
+    harness.CloseMainWindow();
+}
+
+TEST_F(CustomLists, AListWithoutMarkerTakesOutOnlyWhatItPutIn) {
+    std::vector<FixtureEntry> entries = Entries;
+    entries.push_back({"mtg", "meeting", ""});
+    entries.push_back({"mtge", "mortgage", "\u00b7"});
+    const QByteArray shipped = FixtureDatabase(TypingLine(), entries);
+    Start(shipped);
+    EXPECT_EQ(Run(true, "UnactivatedWX\r\nmtg\tmortgage\r\n"),
+              u"Short  forms added: 0\r\n"
+              u"Sh. forms replaced (removing the list puts them back): 1:\r\n"
+              u"mtg\tmortgage   replaces: meeting\r\n\r\n");
+    // A second list over the same short form is undone first, then the first one.
+    Run(true, "UnactivatedWX\r\nmtg\tmontage\r\n");
+    EXPECT_EQ(Run(false, "UnactivatedWX\r\nmtg\tmortgage\r\nmtge\tmortuary\r\n"),
+              u"Short   forms  removed: 0\r\nSh. forms not removed: 2:\r\n"
+              u"mtg\tmortgage\r\nmtge\tmortuary\r\n")
+        << "neither entry holds the list's expansion";
+    Run(false, "UnactivatedWX\r\nmtg\tmontage\r\n");
+    EXPECT_TRUE(Group(u'm').contains(u"\r\nmtg\tmtg\u00a1\u00a1\u00a1mortgage\r\n"));
+    Run(false, "UnactivatedWX\r\nmtg\tmortgage\r\n");
+    harness.CloseMainWindow();
+    EXPECT_EQ(harness.ReadFile("DOrArure.dta"), shipped);
 }
 
 TEST_F(CustomLists, ALineWithoutATabStopsTheRunWithAReport) {

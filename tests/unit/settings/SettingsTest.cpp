@@ -334,3 +334,33 @@ TEST(CommandLine, StartRectangle) {
 }
 
 } // namespace
+
+TEST(SettingsLine, TheDatabaseTypeIsWrittenIntoALine) {
+    const QString own = QStringLiteral("0 0 0 16748688 440 100 6930 4065 11073791 1 0 0 0 0 0 0 0 0 0 0 "
+                                       "3986939  1 0 Owner -- 00 ZadeduzaLinuxEnd1");
+    const struct {
+        QString line;
+        QString type;
+        QString expected; // empty: rebuilt, checked by reading it back
+    } cases[] = {
+        {own, QStringLiteral("++"), QString(own).replace(u" -- ", u" ++ ")},
+        {QString(own).replace(u" -- ", u" ++ "), QStringLiteral("--"), own},
+        {own, QStringLiteral("--"), own},
+        // An owner text that holds "--" itself keeps it: only the type changes.
+        {QString(own).replace(u"Owner", u"A -- B"), QStringLiteral("++"),
+         QString(own).replace(u"Owner --", u"A -- B ++")},
+        // A line from elsewhere (no end marker) is rebuilt with the type.
+        {QStringLiteral("0 0 0 16748688 440 100 6930 4065 11073791 1 0 0 0 0 0 0 0 0 0 0 3986939 x 1 0 "
+                        "Their -- 00 OtherEnd"),
+         QStringLiteral("++"), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        const QString stamped = WithDatabaseType(c.line, c.type);
+        if (!c.expected.isEmpty()) {
+            EXPECT_EQ(stamped, c.expected);
+        }
+        EXPECT_EQ(DatabaseTypeOfLine(stamped), c.type);
+        EXPECT_EQ(DatabaseTypeOfLine(c.line) == u"--", c.line.contains(u" -- 00 "));
+    }
+}
