@@ -243,6 +243,11 @@ std::optional<Accessible> AccessibleTree::Find(AccessibleRole role, const QStrin
     return Search({service_, RootPath}, role, name, false);
 }
 
+std::optional<Accessible> AccessibleTree::FindWithin(const Accessible& within, AccessibleRole role,
+                                                     const QString& name) const {
+    return Search(within, role, name, false);
+}
+
 std::optional<Accessible> AccessibleTree::WaitUntilShowing(AccessibleRole role, const QString& name,
                                                            int timeoutMs) const {
     std::optional<Accessible> found;
@@ -337,11 +342,11 @@ bool AccessibleTree::SetText(const Accessible& accessible, const QString& text) 
     return done && FirstValue(*done).toBool();
 }
 
-bool AccessibleTree::DoAction(const Accessible& accessible, const QString& actionName) const {
+int AccessibleTree::ActionIndex(const Accessible& accessible, const QString& actionName) const {
     const auto actions =
         Call(connection_, accessible.Service, accessible.Path, ActionInterface, QStringLiteral("GetActions"));
     if (!actions || !actions->arguments().constFirst().canConvert<QDBusArgument>())
-        return false;
+        return -1;
     // (name, localised name, key binding) for every action.
     const auto list = actions->arguments().constFirst().value<QDBusArgument>();
     int index = -1;
@@ -357,11 +362,26 @@ bool AccessibleTree::DoAction(const Accessible& accessible, const QString& actio
             index = i;
     }
     list.endArray();
+    return index;
+}
+
+bool AccessibleTree::DoAction(const Accessible& accessible, const QString& actionName) const {
+    const int index = ActionIndex(accessible, actionName);
     if (index < 0)
         return false;
     const auto done = Call(connection_, accessible.Service, accessible.Path, ActionInterface,
                            QStringLiteral("DoAction"), {index});
     return done && FirstValue(*done).toBool();
+}
+
+bool AccessibleTree::StartAction(const Accessible& accessible, const QString& actionName) const {
+    const int index = ActionIndex(accessible, actionName);
+    if (index < 0)
+        return false;
+    QDBusMessage message = QDBusMessage::createMethodCall(accessible.Service, accessible.Path,
+                                                          ActionInterface, QStringLiteral("DoAction"));
+    message.setArguments({index});
+    return connection_.send(message);
 }
 
 } // namespace x11test

@@ -89,6 +89,9 @@ public:
     // The first accessible of the application with that role and name (depth first, shown or not; the
     // menu bar's menus only for a menu item); nullopt when there is none.
     std::optional<Accessible> Find(AccessibleRole role, const QString& name) const;
+    // The same, among the descendants of `within` (a dialog's own button, say).
+    std::optional<Accessible> FindWithin(const Accessible& within, AccessibleRole role,
+                                         const QString& name) const;
     // Waits until an accessible of that role and name is showing on the screen.
     std::optional<Accessible> WaitUntilShowing(AccessibleRole role, const QString& name,
                                                int timeoutMs = DefaultTimeoutMs) const;
@@ -107,8 +110,13 @@ public:
     bool SetText(const Accessible& accessible, const QString& text) const;
     // Does the action of that name ("Press" for a button); false when it has none or it failed.
     bool DoAction(const Accessible& accessible, const QString& actionName) const;
+    // Asks for the action and does not wait for its answer: for a control whose action opens a modal
+    // dialog, which answers only once the dialog is closed. False when it has no such action.
+    bool StartAction(const Accessible& accessible, const QString& actionName) const;
 
 private:
+    // The index of the action of that name; -1 when there is none or it did not answer.
+    int ActionIndex(const Accessible& accessible, const QString& actionName) const;
     std::optional<Accessible> Search(const Accessible& from, AccessibleRole role, const QString& name,
                                      bool showingOnly) const;
 
