@@ -137,9 +137,16 @@ void ApplyLine(ShortFormDatabase& database, const CustomListRun& run, const List
     if (!run.Adding && entryBefore && run.Replacements) {
         if (const std::optional<ListReplacement> record =
                 run.Replacements->Take(StoredShortForm(shortForm), *entryBefore)) {
-            PutStoredEntry(database, shortForm, record->Was);
-            ++tally.PutBack;
-            tally.PutBackText += StoredShortForm(shortForm) + u'\t' + Readable(record->Was) + LineEnd;
+            if (!record->Was.isEmpty()) {
+                PutStoredEntry(database, shortForm, record->Was);
+                ++tally.PutBack;
+                tally.PutBackText += StoredShortForm(shortForm) + u'\t' + Readable(record->Was) + LineEnd;
+            } else if (!PutStoredEntry(database, shortForm, QString())) {
+                // The last short form of its letter: it stays, and so does its record.
+                run.Replacements->Remember(record->ShortForm, record->Put, record->Was);
+                ++counters.ListResultCount;
+                tally.SecondText += ReportLine(shortForm, expansion);
+            }
             return;
         }
     }
@@ -179,6 +186,11 @@ void ApplyLine(ShortFormDatabase& database, const CustomListRun& run, const List
             tally.ReplacedText += ReportLine(shortForm, expansion).chopped(2) +
                                   QStringLiteral("   replaces: ") + Readable(*entryBefore) + LineEnd;
         }
+    } else if (run.Adding && !entryBefore && entryAfter && entryAfter->endsWith(AddedMarker) &&
+               run.Replacements) {
+        // An added entry is the user's own, which a removal leaves alone: the record tells it was the
+        // list's.
+        run.Replacements->Remember(StoredShortForm(shortForm), *entryAfter, QString());
     } else if (!run.Adding && grown == 1) {
         tally.SecondText += ReportLine(shortForm, expansion);
     }

@@ -446,6 +446,10 @@ TEST_F(CustomLists, AListWithoutMarkerTakesOutOnlyWhatItPutIn) {
     Run(false, "UnactivatedWX\r\nmtg\tmontage\r\n");
     EXPECT_TRUE(Group(u'm').contains(u"\r\nmtg\tmtg\u00a1\u00a1\u00a1mortgage\r\n"));
     Run(false, "UnactivatedWX\r\nmtg\tmortgage\r\n");
+    // An added list's own entries go with it; the user's own added entry stays.
+    const QByteArray added = "AddedWX\r\nmq\tmarquee\r\ngd\tgood\r\n";
+    Run(true, added);
+    EXPECT_EQ(Run(false, added), u"Short   forms  removed: 1\r\nSh. forms not removed: 1:\r\ngd\tgood\r\n");
     harness.CloseMainWindow();
     EXPECT_EQ(harness.ReadFile("DOrArure.dta"), shipped);
 }
