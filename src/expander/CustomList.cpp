@@ -134,7 +134,10 @@ void ApplyLine(ShortFormDatabase& database, const CustomListRun& run, const List
                const QString& shortForm, const QString& expansion, Tally& tally) {
     StoreCounters& counters = database.Counters;
     const std::optional<QString> entryBefore = StoredEntry(database, shortForm);
-    if (!run.Adding && entryBefore && run.Replacements) {
+    // Only the entry this line put in is taken back: a later list's entry over it stays until that
+    // list is removed.
+    if (!run.Adding && entryBefore && run.Replacements &&
+        StoredEntryHoldsListExpansion(*entryBefore, shortForm, expansion)) {
         if (const std::optional<ListReplacement> record =
                 run.Replacements->Take(StoredShortForm(shortForm), *entryBefore)) {
             if (!record->Was.isEmpty()) {
