@@ -25,6 +25,7 @@ namespace x11test {
 
 // The roles the tests look for, by their AT-SPI numbers.
 enum class AccessibleRole : unsigned {
+    Alert = 2,
     CheckBox = 7,
     Dialog = 16,
     Frame = 23,

@@ -22,21 +22,37 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // Opens the File menu, as the user's click on "File" does, and chooses an item of it. The item's
-    // answer comes only once the dialog it opens is closed: the test does not wait for it.
+    // Opens the File menu, as the user's click on "File" does, and chooses an item of it. The menu
+    // is closed before the item acts, so that the dialog the item opens gets the keys. The item's
+    // answer comes only once that dialog is closed: the test does not wait for it.
     void Choose(const QString& item) {
         const auto file = tree_->Find(AccessibleRole::MenuItem, QStringLiteral("File"));
         ASSERT_TRUE(file);
         ASSERT_TRUE(tree_->DoAction(*file, QStringLiteral("ShowMenu")));
         std::optional<Accessible> choice;
-        ASSERT_TRUE(WaitFor(
+        const bool found = WaitFor(
             [&] {
                 choice = tree_->Find(AccessibleRole::MenuItem, item);
                 return choice.has_value();
             },
-            Pump()))
-            << item.toStdString() << " is not in the File menu";
+            Pump());
+        tree_->DoAction(*file, QStringLiteral("ShowMenu")); // closes it again
+        ASSERT_TRUE(found) << item.toStdString() << " is not in the File menu";
         ASSERT_TRUE(tree_->StartAction(*choice, QStringLiteral("Press"))) << item.toStdString();
+    }
+
+    // The dialog or message box of that title, once it shows.
+    std::optional<Accessible> WaitForBox(const QString& title) {
+        std::optional<Accessible> box;
+        WaitFor(
+            [&] {
+                box = tree_->Find(AccessibleRole::Dialog, title);
+                if (!box)
+                    box = tree_->Find(AccessibleRole::Alert, title);
+                return box && tree_->Showing(*box);
+            },
+            Pump());
+        return box;
     }
 
     // Whether the File menu names this item (its captions are set as it opens).
@@ -50,23 +66,29 @@ protected:
         return shown;
     }
 
-    // In the file dialog of that title, the user types the file's full path and presses Enter.
+    // In the file dialog of that title, the user types the file's full path and presses Enter (once
+    // more when the first only took the file name box's completion).
     void AnswerFileDialog(const QString& title, const QString& path) {
-        const auto dialog = tree_->WaitUntilShowing(AccessibleRole::Dialog, title);
+        const auto dialog = WaitForBox(title);
         ASSERT_TRUE(dialog) << "no dialog \"" << title.toStdString() << "\"";
         const auto name = tree_->FindWithin(*dialog, AccessibleRole::Text, QStringLiteral("File name:"));
         ASSERT_TRUE(name) << "the dialog has no file name box";
         user_->Type(path);
         ASSERT_TRUE(WaitFor([&] { return tree_->Text(*name).value_or(QString()) == path; }, Pump()))
             << "the file name box shows \"" << tree_->Text(*name).value_or(QString()).toStdString() << "\"";
+        const auto closed = [&] {
+            const auto box = tree_->Find(AccessibleRole::Dialog, title);
+            return !box || !tree_->Showing(*box);
+        };
         user_->Tap(XK_Return);
-        ASSERT_TRUE(WaitFor([&] { return !tree_->Find(AccessibleRole::Dialog, title); }, Pump()))
-            << "the dialog stayed";
+        if (!WaitFor(closed, Pump(), 3000))
+            user_->Tap(XK_Return);
+        ASSERT_TRUE(WaitFor(closed, Pump())) << "the dialog stayed";
     }
 
     // In the message box of that title, the user clicks OK.
     void ClickOk(const QString& title) {
-        const auto box = tree_->WaitUntilShowing(AccessibleRole::Dialog, title);
+        const auto box = WaitForBox(title);
         ASSERT_TRUE(box) << "no box \"" << title.toStdString() << "\"";
         const auto ok = tree_->FindWithin(*box, AccessibleRole::PushButton, QStringLiteral("OK"));
         ASSERT_TRUE(ok);
