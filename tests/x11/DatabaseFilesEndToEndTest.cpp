@@ -114,7 +114,7 @@ protected:
     // then shows `shows` after what it showed.
     void TypeInApplication(const QString& text, const QString& shows) {
         const QRect editor = target_->State().Editor;
-        user_->ClickAt(editor.right() - 10, editor.bottom() - 10);
+        user_->ClickAt(editor.left() + 2, editor.top() + 8);
         ASSERT_TRUE(target_->WaitUntilActive()) << "the application did not get the focus";
         user_->TapWithControl(XK_End);
         user_->Type(text);
