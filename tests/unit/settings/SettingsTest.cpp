@@ -343,12 +343,12 @@ TEST(SettingsLine, TheDatabaseTypeIsWrittenIntoALine) {
         QString type;
         QString expected; // empty: rebuilt, checked by reading it back
     } cases[] = {
-        {own, QStringLiteral("++"), QString(own).replace(u" -- ", u" ++ ")},
-        {QString(own).replace(u" -- ", u" ++ "), QStringLiteral("--"), own},
+        {own, QStringLiteral("++"), QString(own).replace(QStringLiteral(" -- "), QStringLiteral(" ++ "))},
+        {QString(own).replace(QStringLiteral(" -- "), QStringLiteral(" ++ ")), QStringLiteral("--"), own},
         {own, QStringLiteral("--"), own},
         // An owner text that holds "--" itself keeps it: only the type changes.
-        {QString(own).replace(u"Owner", u"A -- B"), QStringLiteral("++"),
-         QString(own).replace(u"Owner --", u"A -- B ++")},
+        {QString(own).replace(QStringLiteral("Owner"), QStringLiteral("A -- B")), QStringLiteral("++"),
+         QString(own).replace(QStringLiteral("Owner --"), QStringLiteral("A -- B ++"))},
         // A line from elsewhere (no end marker) is rebuilt with the type.
         {QStringLiteral("0 0 0 16748688 440 100 6930 4065 11073791 1 0 0 0 0 0 0 0 0 0 0 3986939 x 1 0 "
                         "Their -- 00 OtherEnd"),
@@ -361,6 +361,6 @@ TEST(SettingsLine, TheDatabaseTypeIsWrittenIntoALine) {
             EXPECT_EQ(stamped, c.expected);
         }
         EXPECT_EQ(DatabaseTypeOfLine(stamped), c.type);
-        EXPECT_EQ(DatabaseTypeOfLine(c.line) == u"--", c.line.contains(u" -- 00 "));
+        EXPECT_EQ(DatabaseTypeOfLine(c.line) == u"--", c.line.contains(QStringLiteral(" -- 00 ")));
     }
 }
