@@ -180,10 +180,10 @@ TEST_F(DatabaseFiles, TheSwitchSwapsTheParkedDatabaseInAfterCheckingIt) {
     const QByteArray custom = FixtureDatabase(CustomLine(), {{"cq", "custom queue", ""}});
     Start(FixtureDatabase(OriginalLine(), Entries));
     Raise(MainWindowEvent::mnuCustomDB_Click);
-    EXPECT_TRUE(LastMessage().startsWith(u"Custom database 'RIdeviru.dta' not found in Zadeduza folder\n\n"
-                                         u"To start a Custom database, export the database under the name "
-                                         u"RIdeviru.dta into " +
-                                         harness.FolderPath()))
+    EXPECT_TRUE(LastMessage().startsWith(
+        QStringLiteral("Custom database 'RIdeviru.dta' not found in Zadeduza folder\n\n"
+                       "To start a Custom database, export the database under the name RIdeviru.dta into ") +
+        harness.FolderPath()))
         << LastMessage().toStdString();
     EXPECT_TRUE(harness.App->AnyWindowOpen());
 
