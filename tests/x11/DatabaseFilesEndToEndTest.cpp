@@ -73,8 +73,15 @@ protected:
         ASSERT_TRUE(dialog) << "no dialog \"" << title.toStdString() << "\"";
         const auto name = tree_->FindWithin(*dialog, AccessibleRole::Text, QStringLiteral("File name:"));
         ASSERT_TRUE(name) << "the dialog has no file name box";
+        // The dialog may take the keyboard a moment after it shows: a person who sees the first key
+        // missing selects the box's text and types the name again.
+        const auto typed = [&] { return tree_->Text(*name).value_or(QString()) == path; };
         user_->Type(path);
-        ASSERT_TRUE(WaitFor([&] { return tree_->Text(*name).value_or(QString()) == path; }, Pump()))
+        if (!WaitFor(typed, Pump(), 3000)) {
+            user_->TapWithControl(XK_a);
+            user_->Type(path);
+        }
+        ASSERT_TRUE(WaitFor(typed, Pump()))
             << "the file name box shows \"" << tree_->Text(*name).value_or(QString()).toStdString() << "\"";
         const auto closed = [&] {
             const auto box = tree_->Find(AccessibleRole::Dialog, title);
