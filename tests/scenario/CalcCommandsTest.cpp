@@ -59,7 +59,8 @@ TEST(CalcCommands, CCPasteTypesTheSelectionsTotalAfterItAsANumberOfItsOwn) {
         // Calc sheets are rewritten over the selection; a final line break stays.
         {"", ": Rent 500 {} Food 200 {}\n", "Notes after.",
          ": Rent 500 {500.00} Food 200 {200.00}700.00\nNotes after."},
-        {"Head\n", "Month |\n", "Notes after.", "Head\nMonth |0.00|0.00\nNotes after."},
+        {"Head\n", "Rent 500\nFood 390\nMonth |\n", "Notes after.",
+         "Head\nRent 500\nFood 390\nMonth |890.00\nNotes after."},
         // Nothing to add up beside blanks: nothing is typed.
         {"a", "\n", "b", "a\nb"},
     };
