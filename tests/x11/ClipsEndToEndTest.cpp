@@ -98,14 +98,19 @@ protected:
         EXPECT_TRUE(WaitFor([&] { return ClipFile() == contents; }, Pump())) << ClipFile().toStdString();
     }
 
-    // Clicks, with a pointer button, the line of the clip menu that begins with `line`.
+    // Clicks, with a pointer button, the line of the clip menu that begins with `line`. Qt's plain text
+    // box places every character on its first line for the accessibility bus, so the line is found by
+    // its number below the first, one line's height apart, after the box's document margin.
     void ClickMenuLine(const Accessible& menu, const QString& line, unsigned int button) {
+        constexpr int DocumentMargin = 4;
         const QString text = tree_->Text(menu).value_or(QString());
-        const qsizetype offset = text.indexOf(QLatin1Char('\n') + line);
-        ASSERT_GE(offset, 0) << line.toStdString() << " is not in the menu: " << text.toStdString();
-        const auto at = tree_->CharacterExtents(menu, static_cast<int>(offset + 2));
-        ASSERT_TRUE(at && !at->isEmpty()) << "no place for " << line.toStdString();
-        user_->ClickAt(at->center().x(), at->center().y(), button);
+        const qsizetype start = text.indexOf(QLatin1Char('\n') + line) + 1;
+        ASSERT_GT(start, 0) << line.toStdString() << " is not in the menu: " << text.toStdString();
+        const auto first = tree_->CharacterExtents(menu, static_cast<int>(start));
+        ASSERT_TRUE(first && first->height() > 0) << "no place for " << line.toStdString();
+        const auto lineNumber = static_cast<int>(text.left(start).count(QLatin1Char('\n')));
+        const int y = first->top() + DocumentMargin + lineNumber * first->height() + first->height() / 2;
+        user_->ClickAt(first->center().x() + 10, y, button);
     }
     // Waits for the question, then answers it with the button of that caption.
     void Answer(const QString& question, const QString& button) {
