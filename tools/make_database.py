@@ -88,8 +88,8 @@ PROSE = [pathlib.Path("/usr/share/common-licenses/GPL-3"),
 # A new user's settings: the expander on, vocabulary level 4 (every short form of up to 4 letters,
 # and longer ones as they are activated), activation of used words on, the display panel and the
 # display in place on, the panel shown only while it has an expansion to show, capitals at sentence
-# starts on, look-ahead off.
-SETTINGS_LINE = ("0 0 0 16748688 440  6930 4065 11073791 1 0 0 0 0 0 40 0 0 1 2 3986939  1 0 "
+# starts on, look-ahead off, every Ctrl + C and Ctrl + X kept as a clip.
+SETTINGS_LINE = ("0 0 0 16748688 440  6930 4065 11073791 1 1 0 0 0 0 40 0 0 1 2 3986939  1 0 "
                  "Zadeduza -- 00 ZadeduzaLinuxEnd1")
 ACTIVATED_MARKER = "\u00b7"
 BACKSPACE_MARK = "\u00a1"

@@ -63,11 +63,12 @@ ClipCapture::CopiedText ClipCapture::CopyToClips(const CopyRequest& request) {
     if (!request.CalcInProgress) {
         AddClipFromClipboard(true);
     }
+    if (request.CalcInProgress) {
+        // The calculation types its result over the still selected text.
+        return copied;
+    }
     if (!copied.Text.isEmpty() && !copied.IsCalcSheet) {
         c_.Output.TypeText(QStringLiteral("{R1}"));
-    }
-    if (request.CalcInProgress) {
-        return copied;
     }
     desktop.Sleep(10);
     desktop.RestoreClipboard(saved);

@@ -49,9 +49,9 @@ public:
     // Ctrl + C / Ctrl + X capture) does nothing while the check box is cleared.
     void AddClipFromClipboard(bool fromCommand);
     // Copies the target application's selection and gives what was copied. Without a calculation the
-    // text enters the store, and afterwards the clipboard holds again everything it held; a calculation
-    // finds the copied text on the clipboard instead. A copied text that is no calc sheet has its
-    // selection collapsed to its end.
+    // text enters the store, the clipboard holds again everything it held afterwards, and a copied text
+    // that is no calc sheet has its selection collapsed to its end. A calculation finds the copied text
+    // on the clipboard and the selection still selected; it puts the user's clipboard back itself.
     CopiedText CopyToClips(const CopyRequest& request);
     // The Copy button: CopyToClips without a calculation.
     CopiedText CopyToClips();

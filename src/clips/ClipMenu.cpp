@@ -16,32 +16,42 @@ constexpr int LongestQuestionText = 200;
 } // namespace
 
 void ClipMenu::ShowClipMenu() {
+    // A menu that a new clip opened, or one in a minimised window, is not what the user closes.
+    if (ClipMenuShown && askedFor_ && !c_.Window.IsMinimised()) {
+        HideClipMenu();
+        return;
+    }
+    Open(true);
+}
+
+void ClipMenu::RebuildClipMenu() {
+    Open(false);
+}
+
+void ClipMenu::Open(bool userAsked) {
     if (c_.Store.IsEmpty()) {
-        c_.Window.ShowInDisplay(ClipMenuText::HelpText());
+        HideClipMenu();
+        c_.Window.ShowInDisplay(ClipMenuText::HelpText(c_.Setting.CopyCtrlCToClips));
         return;
     }
     if (c_.Window.DisplayText().startsWith(MultiPasteMark)) {
         c_.Window.ShowInDisplay({});
     }
-    if (ClipMenuShown) {
-        HideClipMenu();
-        return;
-    }
-    ClipMenuWasMinimized = c_.Window.IsMinimised();
-    if (ClipMenuWasMinimized) {
-        c_.Window.SetMinimised(false);
+    if (userAsked) {
+        if (!ClipMenuShown || !askedFor_) {
+            ClipMenuWasMinimized = c_.Window.IsMinimised();
+        }
+        if (c_.Window.IsMinimised()) {
+            c_.Window.SetMinimised(false);
+        }
+        askedFor_ = true;
+    } else if (!ClipMenuShown) {
+        ClipMenuWasMinimized = false;
+        askedFor_ = false;
     }
     const bool lowerCase = c_.CapsLockOn || c_.Setting.AllLowerCase;
     c_.Window.ShowAuxText(ClipMenuText::Menu(c_.Store.Clips(), lowerCase), c_.Setting.MainColour);
     ClipMenuShown = true;
-    if (ClipMenuWasMinimized) {
-        c_.Window.SetMinimised(true);
-    }
-}
-
-void ClipMenu::RebuildClipMenu() {
-    ClipMenuShown = false;
-    ShowClipMenu();
 }
 
 void ClipMenu::HideClipMenu() {
@@ -53,9 +63,11 @@ void ClipMenu::HideClipMenu() {
     }
     c_.Window.HideAuxText();
     ClipMenuShown = false;
+    ClipMenuWasMinimized = false;
+    askedFor_ = false;
 }
 
-void ClipMenu::OverlayMouseDown(int overlayLine) {
+void ClipMenu::OverlayMouseDown(int overlayLine, const MenuPress& press) {
     // The box over the display box shows other messages too: only the menu's lines act.
     if (!ClipMenuShown) {
         return;
@@ -63,39 +75,39 @@ void ClipMenu::OverlayMouseDown(int overlayLine) {
     const int n = overlayLine - (ClipMenuText::LinesAboveClips - 1);
     const int next = c_.Store.NextClipSlot();
     if (n > 0 && n < next + 4 && n != next) {
-        ClipMenuClick(n);
+        ClipMenuClick(n, press);
     }
 }
 
-void ClipMenu::ClipMenuClick(int n) {
+// The button and the held keys come with the press: the key states may not show a press yet when the
+// press arrives, and must not be left to act on a later one.
+void ClipMenu::ClipMenuClick(int n, const MenuPress& press) {
     const int next = c_.Store.NextClipSlot();
     if (n >= 1 && n < next) {
-        ClickOnClip(n - 1);
+        ClickOnClip(n - 1, press);
     } else if (n == next + 1) {
-        PasteAll(u' ');
+        PasteAll(u' ', press);
     } else if (n == next + 2) {
-        PasteAll(u'\r');
+        PasteAll(u'\r', press);
     } else if (n == next + 3) {
         ClearList();
     }
 }
 
-void ClipMenu::ClickOnClip(int index) {
-    const QString text = WithShiftCase(c_.Store.Clips()[index]);
-    if (Down(Vk::Control)) {
+void ClipMenu::ClickOnClip(int index, const MenuPress& press) {
+    const QString text = WithShiftCase(c_.Store.Clips()[index], press);
+    if (press.Ctrl) {
         c_.Output.ReleaseCtrlKeys();
         if (c_.PasteToPickList) {
             c_.PasteToPickList(text);
         }
         return;
     }
-    const bool left = Down(Vk::LeftButton);
-    const bool right = Down(Vk::RightButton);
-    if (left && !right) {
+    if (press.Pressed == MenuPress::Button::Left) {
         c_.BringTargetToFront();
         c_.Output.TypeText(text);
         c_.Desktop.GetAsyncKeyState(Vk::LeftButton);
-    } else if (right && !left && c_.Store.Count() >= 2) {
+    } else if (press.Pressed == MenuPress::Button::Right && c_.Store.Count() >= 2) {
         DeleteClip(index);
     }
 }
@@ -118,7 +130,7 @@ void ClipMenu::DeleteClip(int index) {
     c_.BringTargetToFront();
 }
 
-void ClipMenu::PasteAll(QChar separator) {
+void ClipMenu::PasteAll(QChar separator, const MenuPress& press) {
     QString joined;
     for (const QString& clip : c_.Store.Clips()) {
         joined += clip;
@@ -127,7 +139,7 @@ void ClipMenu::PasteAll(QChar separator) {
         }
         joined += separator;
     }
-    joined = WithShiftCase(joined);
+    joined = WithShiftCase(joined, press);
     c_.BringTargetToFront();
     c_.Output.TypeText(joined);
 }
@@ -147,14 +159,10 @@ void ClipMenu::ClearList() {
     c_.BringTargetToFront();
 }
 
-QString ClipMenu::WithShiftCase(const QString& text) {
-    if (!Down(Vk::Shift)) {
+QString ClipMenu::WithShiftCase(const QString& text, const MenuPress& press) {
+    if (!press.Shift) {
         return text;
     }
     c_.Output.ReleaseShiftKeys();
     return ChangeCase(text);
-}
-
-bool ClipMenu::Down(int virtualKey) {
-    return (c_.Desktop.GetAsyncKeyState(virtualKey) & 0x8000) != 0;
 }

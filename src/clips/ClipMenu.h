@@ -30,30 +30,43 @@ public:
         std::function<void(const QString&)> PasteToPickList;
     };
 
+    // A press on the menu: its button and the keys held with it, as the press itself reports them.
+    struct MenuPress {
+        enum class Button { Left, Right, Other };
+        Button Pressed = Button::Left;
+        bool Shift = false;
+        bool Ctrl = false;
+    };
+
     explicit ClipMenu(Context context) : c_(std::move(context)) {}
 
-    // Opens the menu, or closes it when open; shows the help text while the store is empty.
+    // The user's MPaste and Alt + P: opens the menu where the user sees it (a minimised main window is
+    // shown until the menu closes), or closes it when the user opened it and sees it. Shows the help
+    // text while the store is empty.
     void ShowClipMenu();
-    // Opens the menu afresh with the store as it is now, open or not.
+    // Puts the store as it is now into the menu (a new clip, a deleted one), open or not; leaves the
+    // main window as it is.
     void RebuildClipMenu();
     // Closes the menu when it is open.
     void HideClipMenu();
-    // A press on line `overlayLine` of the overlay (0 = its first line), with any button.
-    void OverlayMouseDown(int overlayLine);
-    // The action of menu line n (1 = the first clip).
-    void ClipMenuClick(int n);
+    // A press on line `overlayLine` of the overlay (0 = its first line).
+    void OverlayMouseDown(int overlayLine, const MenuPress& press);
+    // The action of menu line n (1 = the first clip) for a press.
+    void ClipMenuClick(int n, const MenuPress& press);
 
     bool ClipMenuShown = false;
     bool ClipMenuWasMinimized = false;
 
 private:
-    void ClickOnClip(int index);
+    void Open(bool userAsked);
+    void ClickOnClip(int index, const MenuPress& press);
     void DeleteClip(int index);
-    void PasteAll(QChar separator);
+    void PasteAll(QChar separator, const MenuPress& press);
     void ClearList();
     // Shift held: let it up and change the text's case.
-    QString WithShiftCase(const QString& text);
-    bool Down(int virtualKey);
+    QString WithShiftCase(const QString& text, const MenuPress& press);
 
     Context c_;
+    // The menu shown was asked for by the user (rather than opened by a new clip).
+    bool askedFor_ = false;
 };

@@ -42,12 +42,22 @@ QString Menu(const std::vector<QString>& clips, bool lowerCase) {
     return text + LineEnd + PasteAll + LineEnd + PasteAllAsList + LineEnd + ClearList;
 }
 
-QString HelpText() {
-    static const QStringList Lines = {
+QString HelpText(bool historyOn) {
+    static const QStringList Title = {
         QStringLiteral("              VoderOzuva Clipboard"),
         QString(),
         QStringLiteral("The VoderOzuva Clipboard is empty."),
         QString(),
+    };
+    static const QStringList HistoryOff = {
+        QStringLiteral("No clips are kept now: Ctrl + C and"),
+        QStringLiteral("Ctrl + X copy to the desktop's clipboard"),
+        QStringLiteral("only. To keep them here as well, tick the"),
+        QStringLiteral("small check box beside the letter buttons"),
+        QStringLiteral("(\"Copy Ctrl + C's to MP Clipboard\")."),
+        QString(),
+    };
+    static const QStringList Lines = {
         QStringLiteral("Mark and copy, with 'Ctrl + C' or the"),
         QStringLiteral("Copy button, the clips you want. Your"),
         QStringLiteral("most recent 12 clips will be available"),
@@ -61,7 +71,7 @@ QString HelpText() {
         QStringLiteral("Clipboard - 'Ctrl + C' to copy, 'Ctrl + X'"),
         QStringLiteral("to cut, and 'Ctrl + V' to paste."),
     };
-    return Lines.join(LineEnd);
+    return (Title + (historyOn ? QStringList() : HistoryOff) + Lines).join(LineEnd);
 }
 
 } // namespace ClipMenuText

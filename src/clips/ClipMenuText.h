@@ -18,7 +18,8 @@ constexpr int LinesAboveClips = 4;
 QString ClipLine(const QString& clip);
 // The whole menu, its lines ending in CR LF; clip lines are in lower case when `lowerCase`.
 QString Menu(const std::vector<QString>& clips, bool lowerCase);
-// What the display box shows while there is no clip.
-QString HelpText();
+// What the display box shows while there is no clip. While Ctrl + C and Ctrl + X are not kept
+// (`historyOn` false) it says so first, and how to have them kept.
+QString HelpText(bool historyOn = true);
 
 } // namespace ClipMenuText

@@ -2,6 +2,7 @@
 
 #include "calcsheet/CalcEvaluator.h"
 #include "calcsheet/KeystrokeCalcHost.h"
+#include "calcsheet/TextOverSelection.h"
 #include "clips/ClipCapture.h"
 #include "clips/ClipMenu.h"
 #include "core/frmZarozuv.h"
@@ -68,8 +69,12 @@ void CalcCommands::SelectAllInTarget() {
     context_.Output.TypeText(QStringLiteral("{^a}"));
 }
 
+// The selection is copied through the clipboard, which holds again afterwards everything the user had
+// on it; the copy never becomes a clip.
 void CalcCommands::CCPaste() {
+    Platform& desktop = context_.Desktop;
     CalcInProgress = true;
+    const ClipboardSnapshot usersClipboard = desktop.SaveClipboard();
     ClipCapture::CopyRequest request;
     request.CalcInProgress = true;
     request.HasStoredSheet = DisplayMode.HoldsSheet();
@@ -78,6 +83,9 @@ void CalcCommands::CCPaste() {
         DisplayMode.DisplayRequested = false;
     }
     CalcClipboardText(copied.IsCalcSheet);
+    desktop.ProcessEvents();
+    desktop.Sleep(10);
+    desktop.RestoreClipboard(usersClipboard);
     CalcInProgress = false;
 }
 
@@ -102,8 +110,11 @@ void CalcCommands::CalcClipboardText(bool isCalcSheet) {
     if (!result.Display.isEmpty()) {
         context_.MainWindow.ShowInDisplay(result.Display);
     }
-    if (result.Ok) {
-        output.TypeText(result.Text, isCalcSheet ? KeystrokeOutput::TextKind::CalcSheet
-                                                 : KeystrokeOutput::TextKind::WithCodes);
+    if (!result.Ok) {
+        return;
     }
+    // The selection is still selected: what is typed replaces it, in every kind of editor.
+    const QString typed = TextOverSelection(request.Selected, result.Text, isCalcSheet);
+    output.TypeText(typed,
+                    isCalcSheet ? KeystrokeOutput::TextKind::CalcSheet : KeystrokeOutput::TextKind::Literal);
 }

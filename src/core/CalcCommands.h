@@ -13,7 +13,8 @@ struct Settings;
 
 // The main window's four Calc Sheet buttons: "CCPaste", "Display", "Select All and Calculate" and
 // "Select All and Display". Each copies the target application's selection, calculates it, and
-// types the result over the selection (a calc sheet) or after it (a plain selection's total).
+// types over the still selected text the rewritten calc sheet, or a plain selection followed by its
+// total (TextOverSelection). The user's clipboard is put back afterwards.
 class CalcCommands {
 public:
     struct Context {
@@ -39,8 +40,8 @@ public:
     void cmdSelectCalc_Click();
     void cmdSelectDisp_Click();
 
-    // Reads the copied text from the clipboard, calculates it and types the result; a calc sheet's
-    // result is typed with its brace groups as characters.
+    // Reads the copied text from the clipboard, calculates it and types the result over the selection;
+    // a calc sheet's result is typed with its brace groups as characters.
     void CalcClipboardText(bool isCalcSheet);
 
     // True while a calculation runs (the copy step then leaves the copied text on the clipboard).

@@ -27,6 +27,13 @@ void RegisterClipHandlers(const ClipHandlerContext& context) {
         context.Setting.CopyCtrlCToClips = context.MainWindow.chkIncWinClip->isChecked();
     });
     events.Handle(txtAux_MouseDown, [context](int yTwips) {
-        context.Menu.OverlayMouseDown(context.MainWindow.AuxLineAt(yTwips));
+        const frmZarozuv::AuxPress press = context.MainWindow.LastAuxPress();
+        ClipMenu::MenuPress menuPress;
+        menuPress.Pressed = press.Button == Qt::LeftButton    ? ClipMenu::MenuPress::Button::Left
+                            : press.Button == Qt::RightButton ? ClipMenu::MenuPress::Button::Right
+                                                              : ClipMenu::MenuPress::Button::Other;
+        menuPress.Shift = press.Modifiers.testFlag(Qt::ShiftModifier);
+        menuPress.Ctrl = press.Modifiers.testFlag(Qt::ControlModifier);
+        context.Menu.OverlayMouseDown(context.MainWindow.AuxLineAt(yTwips), menuPress);
     });
 }

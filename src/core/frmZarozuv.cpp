@@ -148,6 +148,7 @@ void frmZarozuv::CreateTextBoxes(QWidget& client) {
     txtAux->setObjectName(QStringLiteral("txtAux"));
     txtAux->setAccessibleName(QStringLiteral("Clip menu")); // the clip menu is all it shows
     txtAux->setReadOnly(true);
+    txtAux->setContextMenuPolicy(Qt::NoContextMenu);
     txtAux->setLineWrapMode(QPlainTextEdit::NoWrap);
     // A bar only for a clip too wide for the box: an ever-present bar hid the menu's last line.
     txtAux->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -290,10 +291,19 @@ void frmZarozuv::resizeEvent(QResizeEvent* event) {
 }
 
 bool frmZarozuv::eventFilter(QObject* watched, QEvent* event) {
+    // A press on the overlay is the program's alone: the box neither selects nor opens its own menu.
     if (watched == txtAux->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
+        lastAuxPress_ = {press->button(), press->modifiers()};
         const int yInBox = qRound(press->position().y()) + txtAux->viewport()->y();
         events_.Raise(MainWindowEvent::txtAux_MouseDown, yInBox * twipsPerPixelY_);
+        return true;
+    }
+    // The second press of a double click is no press of its own: one click types a clip once.
+    if (watched == txtAux->viewport() &&
+        (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick ||
+         event->type() == QEvent::MouseMove)) {
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

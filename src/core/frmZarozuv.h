@@ -84,6 +84,12 @@ public:
     int AuxLineAt(int yTwips) const;
     // How far below the box's top the middle of an overlay line is shown, in twips.
     int AuxLineMiddleTwips(int line) const;
+    // The button and the keyboard modifiers of the last press on the overlay (txtAux_MouseDown).
+    struct AuxPress {
+        Qt::MouseButton Button = Qt::NoButton;
+        Qt::KeyboardModifiers Modifiers;
+    };
+    AuxPress LastAuxPress() const { return lastAuxPress_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -102,6 +108,7 @@ private:
     int PixelsX(int twips) const;
     int PixelsY(int twips) const;
 
+    AuxPress lastAuxPress_;
     int twipsPerPixelX_;
     int twipsPerPixelY_;
     MainWindowEvents events_;

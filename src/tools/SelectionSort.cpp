@@ -19,7 +19,15 @@ QString SelectionSort::CopyTargetSelection() {
 }
 
 void SelectionSort::SortSelection(bool ascending) {
-    const QString copied = CopyTargetSelection();
+    Platform& desktop = c_.Desktop;
+    const ClipboardSnapshot usersClipboard = desktop.SaveClipboard();
+    TypeSorted(CopyTargetSelection(), ascending);
+    desktop.ProcessEvents();
+    desktop.Sleep(10);
+    desktop.RestoreClipboard(usersClipboard);
+}
+
+void SelectionSort::TypeSorted(const QString& copied, bool ascending) {
     if (copied.isEmpty()) {
         return;
     }

@@ -25,8 +25,11 @@ public:
     QString CopyTargetSelection();
     // Sorts the selection's paragraphs in increasing or decreasing order and types the sorted text
     // over it, every character as itself (braces included). Nothing is typed when nothing was copied.
+    // The clipboard holds again afterwards everything the user had on it.
     void SortSelection(bool ascending);
 
 private:
+    void TypeSorted(const QString& copied, bool ascending);
+
     Context c_;
 };

@@ -39,12 +39,48 @@ struct CalcScenario {
     bool started = false;
 };
 
-TEST(CalcCommands, CCPasteTypesAPlainSelectionsTotalRightAfterIt) {
-    CalcScenario s;
-    ASSERT_TRUE(s.started);
-    s.SelectAllOf(QStringLiteral("Rent 500 Food 200"));
-    s.Click(MainWindowEvent::cmdCCPaste_Click);
-    EXPECT_EQ(s.Editor().Text(), QStringLiteral("Rent 500 Food 200700.00"));
+// The selection stays selected until the result is typed over it: wherever the editor puts the caret
+// when keys arrive on a selection, the selection is replaced and the total stands after its text, kept
+// apart from its last number, with the line breaks that ended the selection after the total.
+TEST(CalcCommands, CCPasteTypesTheSelectionsTotalAfterItAsANumberOfItsOwn) {
+    const struct {
+        const char* Before;   // the document's text before the selection
+        const char* Selected; // selected by the user
+        const char* After;    // the document's text after the selection
+        const char* Result;   // the whole document afterwards
+    } cases[] = {
+        {"", "Rent 500 Food 200", "", "Rent 500 Food 200 = 700.00"},
+        {"Week: ", "5 6 7", " km", "Week: 5 6 7 = 18.00 km"},
+        {"", "Fuel 60", "", "Fuel 60 = 60.00"},
+        {"", "Fuel 60 ", "", "Fuel 60 = 60.00"},
+        {"", "Fuel 60\n", "Notes after.", "Fuel 60 = 60.00\nNotes after."},
+        {"", "2+3\ntotal", "\nend", "2+3\ntotal = 5.00\nend"},
+        {"List\n", "5\n6\n7\n\n", "Next", "List\n5\n6\n7 = 18.00\n\nNext"},
+        // Calc sheets are rewritten over the selection; a final line break stays.
+        {"", ": Rent 500 {} Food 200 {}\n", "Notes after.",
+         ": Rent 500 {500.00} Food 200 {200.00}700.00\nNotes after."},
+        {"Head\n", "Rent 500\nFood 390\nMonth |\n", "Notes after.",
+         "Head\nRent 500\nFood 390\nMonth |890.00\nNotes after."},
+        // Nothing to add up beside blanks: nothing is typed.
+        {"a", "\n", "b", "a\nb"},
+    };
+    for (const auto& c : cases) {
+        for (const bool backwards : {false, true}) {
+            CalcScenario s;
+            ASSERT_TRUE(s.started);
+            const QString before = QString::fromUtf8(c.Before);
+            const QString selected = QString::fromUtf8(c.Selected);
+            s.Editor().SetText(before + selected + QString::fromUtf8(c.After));
+            const int start = static_cast<int>(before.size());
+            const int end = start + static_cast<int>(selected.size());
+            s.Editor().Select(backwards ? end : start, backwards ? start : end);
+
+            s.Click(MainWindowEvent::cmdCCPaste_Click);
+
+            EXPECT_EQ(s.Editor().Text().toStdString(), c.Result)
+                << c.Selected << (backwards ? " backwards" : "");
+        }
+    }
 }
 
 TEST(CalcCommands, SelectAllAndCalculateRewritesTheWholeDocument) {

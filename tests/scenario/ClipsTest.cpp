@@ -9,6 +9,9 @@
 #include "platform/VirtualKeys.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,22 +60,38 @@ struct ClipScenario {
     QString MenuText() { return harness.App->MainWindow().AuxText(); }
     QByteArray ClipFile() const { return harness.ReadFile(ClipFileName); }
 
-    // A press with a button on line n of the clip menu (1 = the first clip), holding the keys.
+    // A press with a button on line n of the clip menu (1 = the first clip), holding the keys: the
+    // press reaches the menu's box as the desktop delivers it, carrying its button and modifiers.
     void ClickMenuLine(int n, MouseAction button = MouseAction::LeftDown,
                        std::initializer_list<int> held = {}) {
         SimDesktop& desktop = harness.Desktop;
+        Qt::KeyboardModifiers modifiers;
         for (const int key : held) {
             desktop.Press(key);
+            modifiers |= key == Vk::Shift ? Qt::ShiftModifier : Qt::ControlModifier;
         }
         desktop.MouseButton(button);
         // The three lines of help and an empty one come first.
-        const int yTwips = harness.App->MainWindow().AuxLineMiddleTwips(n + 3);
-        harness.App->MainWindow().Events().Raise(MainWindowEvent::txtAux_MouseDown, yTwips);
+        PressOnMenuBox(n + 3, button == MouseAction::LeftDown ? Qt::LeftButton : Qt::RightButton, modifiers);
         desktop.MouseButton(button == MouseAction::LeftDown ? MouseAction::LeftUp : MouseAction::RightUp);
         for (const int key : held) {
             desktop.Release(key);
         }
         harness.RunPasses(3);
+    }
+    // A press and release on line `overlayLine` of the menu's box (0 = its first line).
+    void PressOnMenuBox(int overlayLine, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {}) {
+        frmZarozuv& window = harness.App->MainWindow();
+        QWidget* viewport = window.txtAux->viewport();
+        const int yPixels =
+            window.AuxLineMiddleTwips(overlayLine) / harness.Desktop.Platform().TwipsPerPixelY() -
+            viewport->y();
+        const QPointF at(4, yPixels);
+        QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), button, button, modifiers);
+        QCoreApplication::sendEvent(viewport, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), button, Qt::NoButton,
+                            modifiers);
+        QCoreApplication::sendEvent(viewport, &release);
     }
 
     ProgramHarness harness;
@@ -339,6 +358,88 @@ TEST(Clips, ARightClickDeletesAClipAfterAskingButNeverTheOnlyOne) {
     s.ClickMenuLine(1, MouseAction::RightDown);
     EXPECT_EQ(s.Stored(), Texts{QStringLiteral("keep")});
     EXPECT_EQ(s.harness.Desktop.Questions().Log().size(), questions);
+}
+
+// The press itself says which button it was: the key states may show the button only later (on the
+// real desktop its raw event can come after the press), and nothing of one press is left for the next.
+TEST(Clips, ARightClickAsksAtOnceAndTheNextLeftClickDoesWhatItsLineSays) {
+    ClipScenario s(Line(), "Clips::keep|#|drop|#|\r\n");
+    ASSERT_TRUE(s.started);
+    s.Raise(MainWindowEvent::cmdMPaste_Click);
+    SimQuestions& questions = s.harness.Desktop.Questions();
+    const std::size_t before = questions.Log().size();
+
+    questions.AnswerMessageBox(MsgAnswer::No);
+    s.PressOnMenuBox(2 + 4 - 1, Qt::RightButton); // "drop", the button not shown in the key states
+    s.harness.RunPasses(3);
+    ASSERT_EQ(questions.Log().size(), before + 1);
+    EXPECT_EQ(questions.Log().back().Prompt, QStringLiteral("Do you want to delete the clip \"drop\"?"));
+
+    questions.AnswerMessageBox(MsgAnswer::No);
+    s.PressOnMenuBox(2 + 4 + 3, Qt::LeftButton); // "»Clear list"
+    s.harness.RunPasses(3);
+    ASSERT_EQ(questions.Log().size(), before + 2);
+    EXPECT_EQ(questions.Log().back().Prompt,
+              QStringLiteral("Do you want to clear all clips from the VoderOzuva Clipboard?"));
+
+    s.PressOnMenuBox(1 + 4 - 1, Qt::LeftButton); // "keep"
+    s.harness.RunPasses(3);
+    EXPECT_EQ(questions.Log().size(), before + 2);
+    EXPECT_EQ(s.Editor().Text(), QStringLiteral("keep"));
+    EXPECT_EQ(s.Stored(), (Texts{QStringLiteral("keep"), QStringLiteral("drop")}));
+}
+
+// A new clip shows the menu by itself; Alt + P right after the copy must not close it unseen. Each
+// Alt + P shows the menu where the user sees it, the next one closes it, also while the main window
+// is minimised (it comes up for the menu and goes back down with it).
+TEST(Clips, EveryAltPShowsTheMenuAlsoRightAfterACtrlC) {
+    for (const bool minimised : {false, true}) {
+        SCOPED_TRACE(minimised ? "minimised" : "shown");
+        ClipScenario s;
+        ASSERT_TRUE(s.started);
+        frmZarozuv& window = s.harness.App->MainWindow();
+        SimDesktop& desktop = s.harness.Desktop;
+        if (minimised) {
+            window.showMinimized();
+        }
+        s.CopyInEditor(QStringLiteral("copied"));
+        ASSERT_EQ(s.Stored(), Texts{QStringLiteral("copied")});
+        EXPECT_EQ(window.isMinimized(), minimised); // a copy does not bring the window up
+
+        struct Seen {
+            bool Menu;
+            bool Minimised;
+        };
+        std::vector<Seen> seen;
+        for (int i = 0; i < 3; ++i) {
+            desktop.Clock().After(100, [&desktop] {
+                desktop.Release(KeyP);
+                desktop.Release(Vk::Menu);
+            });
+            s.harness.Chord({Vk::Menu, KeyP});
+            seen.push_back({s.MenuText().contains(QStringLiteral("\r\ncopied\r\n")), window.isMinimized()});
+        }
+        ASSERT_EQ(seen.size(), 3u);
+        EXPECT_TRUE(seen[0].Menu);
+        EXPECT_FALSE(seen[0].Minimised);
+        EXPECT_FALSE(seen[1].Menu);
+        EXPECT_EQ(seen[1].Minimised, minimised);
+        EXPECT_TRUE(seen[2].Menu);
+        EXPECT_FALSE(seen[2].Minimised);
+        EXPECT_EQ(s.Editor().Text(), QStringLiteral("copied"));
+    }
+}
+
+TEST(Clips, TheEmptyMenuSaysWhetherCopiesAreKeptAndHowToKeepThem) {
+    for (const bool kept : {true, false}) {
+        ClipScenario s(Line(kept));
+        ASSERT_TRUE(s.started);
+        s.Raise(MainWindowEvent::cmdMPaste_Click);
+        const QString shown = s.harness.App->MainWindow().DisplayText();
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("              VoderOzuva Clipboard"))) << kept;
+        EXPECT_EQ(shown.contains(QStringLiteral("No clips are kept now")), !kept) << kept;
+        EXPECT_EQ(shown.contains(QStringLiteral("small check box beside the letter buttons")), !kept) << kept;
+    }
 }
 
 TEST(Clips, ClearListEmptiesTheStoreAndShowsTheHelp) {

@@ -320,7 +320,7 @@ TEST_F(PickListTest, ACtrlClickOnAClipMakesItAnEntryOfTheCurrentList) {
     harness.App->Clips.Add(QStringLiteral("from the clips"));
     harness.App->ClipsMenu().ShowClipMenu();
     harness.Desktop.Press(Vk::Control);
-    harness.App->ClipsMenu().ClipMenuClick(1);
+    harness.App->ClipsMenu().ClipMenuClick(1, ClipMenu::MenuPress{.Ctrl = true});
     harness.Desktop.Release(Vk::Control);
     harness.RunPasses();
     EXPECT_EQ(Shown(), std::vector<QString>{QStringLiteral("from the clips")});

@@ -84,8 +84,8 @@ TEST(ParagraphSortItems, TypeTheSortedSelectionOverIt) {
             s.harness.App->GetPlatform().HandleOfWindow(s.harness.App->MainWindow()));
         s.Raise(c.Item);
         EXPECT_EQ(s.Editor().Text(), QString::fromUtf8(c.Result));
-        // The copied selection stays on the clipboard.
-        EXPECT_EQ(s.harness.Desktop.Clipboard().Text(), selected);
+        // The clipboard holds again what it held (nothing here): the copy was borrowed.
+        EXPECT_TRUE(s.harness.Desktop.Clipboard().Content().IsEmpty());
     }
 }
 

@@ -336,6 +336,16 @@ std::optional<QRect> AccessibleTree::Extents(const Accessible& accessible) const
     return QRect(x, y, width, height);
 }
 
+std::optional<QRect> AccessibleTree::CharacterExtents(const Accessible& accessible, int offset) const {
+    const auto reply = Call(connection_, accessible.Service, accessible.Path, TextInterface,
+                            QStringLiteral("GetCharacterExtents"), {offset, ScreenCoordinates});
+    // x, y, width and height as four values.
+    if (!reply || reply->arguments().size() < 4)
+        return std::nullopt;
+    const QList<QVariant> values = reply->arguments();
+    return QRect(values.at(0).toInt(), values.at(1).toInt(), values.at(2).toInt(), values.at(3).toInt());
+}
+
 bool AccessibleTree::SetText(const Accessible& accessible, const QString& text) const {
     const auto done = Call(connection_, accessible.Service, accessible.Path, EditableTextInterface,
                            QStringLiteral("SetTextContents"), {text});

@@ -102,6 +102,9 @@ public:
     std::optional<AccessibleRole> Role(const Accessible& accessible) const;
     // Where it is on the screen, in pixels; nullopt when it did not answer.
     std::optional<QRect> Extents(const Accessible& accessible) const;
+    // Where the character at `offset` of its text is on the screen, in pixels; nullopt when it has no
+    // text or did not answer. (Qt's plain text boxes report every character on their first line.)
+    std::optional<QRect> CharacterExtents(const Accessible& accessible, int offset) const;
     // Whether it is shown on the screen now (its window shown and itself not hidden).
     bool Showing(const Accessible& accessible) const;
     // Its whole text, line breaks as "\n"; nullopt when it has no text or did not answer.

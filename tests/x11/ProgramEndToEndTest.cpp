@@ -425,7 +425,7 @@ TEST_F(ButtonsTest, CCPasteTypesTheTotalOfTheSelectionAfterIt) {
     user_->Type(QStringLiteral("Rent 500 Food 200"));
     ExpectTargetText(QStringLiteral("Rent 500 Food 200"));
     ASSERT_NO_FATAL_FAILURE(SelectAllAndPress("CCPaste"));
-    ExpectTargetText(QStringLiteral("Rent 500 Food 200700.00"));
+    ExpectTargetText(QStringLiteral("Rent 500 Food 200 = 700.00"));
 }
 
 TEST_F(ButtonsTest, DisplayTurnsACalcSheetIntoDisplayModeAndBack) {

@@ -22,7 +22,7 @@ protected:
 
 TEST_F(ShippedDatabaseTest, LoadsAndComposesToTheSameBytes) {
     EXPECT_EQ(database.SettingsLine,
-              "0 0 0 16748688 440  6930 4065 11073791 1 0 0 0 0 0 40 0 0 1 2 3986939  1 0 "
+              "0 0 0 16748688 440  6930 4065 11073791 1 1 0 0 0 0 40 0 0 1 2 3986939  1 0 "
               "Zadeduza -- 00 ZadeduzaLinuxEnd1");
     const QByteArray bytes = *folder.ReadBytes(DatabaseFileName);
     EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
