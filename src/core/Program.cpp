@@ -400,6 +400,7 @@ void Program::EndProgramNow() {
 
 void Program::Form_Unload() {
     mainWindowOpen_ = false;
+    pickLists_->AbandonRecording();
     appearance_->RememberRectangleAtExit();
     appearance_->CloseWindows();
     panel_->hide();

@@ -408,6 +408,26 @@ std::vector<QPoint> SyntheticClicks(const SimDesktop& desktop) {
     return clicks;
 }
 
+TEST_F(PickListTest, ClosingTheProgramDuringARecordingSavesTheExpanderAsTheUserHadIt) {
+    ASSERT_TRUE(Start());
+    Menu(MainWindowEvent::mnuPick_Click);
+    Press(Window().cmdMacroRec);
+    ASSERT_TRUE(Picks().Recording());
+    ASSERT_FALSE(harness.App->Setting.ExpanderEnabled) << "the expander rests while it records";
+    harness.App->SettingsChanged = true; // another change, so that the settings line is written
+    harness.Desktop.Questions().AnswerMessageBox(MsgAnswer::Yes);
+    harness.CloseMainWindow();
+
+    EXPECT_FALSE(Picks().Recording());
+    const QByteArray bytes = harness.ReadFile(QStringLiteral("DOrArure.dta"));
+    const QList<QByteArray> fields = bytes.left(bytes.indexOf('\r')).split(' ');
+    ASSERT_GE(fields.size(), 23);
+    EXPECT_EQ(fields[22], QByteArray("1")) << "field 23: the expander on, as before the recording";
+    for (const auto& shown : harness.Desktop.Questions().Log()) {
+        EXPECT_FALSE(shown.Prompt.startsWith(QStringLiteral("Name for the Macro"))) << "nothing to name";
+    }
+}
+
 TEST_F(PickListTest, ARecordingStoppedWithMIsNamedStoredAndPlaysBackTheSameKeysAndClicks) {
     ASSERT_TRUE(Start());
     Menu(MainWindowEvent::mnuPick_Click);

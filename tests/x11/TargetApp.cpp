@@ -1,9 +1,10 @@
 // A small application for the desktop tests to type into and click: one window with a plain text
-// editor, where Alt + a key types nothing (as in editors whose menus take those keys). It reports its state (window id, whether it has the focus, its text, the editor's place on
-// the screen, the clicks it received in screen coordinates) as one JSON file, rewritten whole on every
-// change. With --timings, every change of the text is also appended to a second file as one line, a JSON
-// array of the steady clock's nanoseconds (the same clock in every process of the machine) and the
-// text, so that a benchmark learns when a text arrived without polling for it.
+// editor, where Alt + a key types nothing (as in editors whose menus take those keys). It reports its state
+// (window id, whether it has the focus, its text, the editor's place on the screen, the clicks it received in
+// screen coordinates) as one JSON file, rewritten whole on every change. With --timings, every change of the
+// text is also appended to a second file as one line, a JSON array of the steady clock's nanoseconds (the
+// same clock in every process of the machine) and the text, so that a benchmark learns when a text arrived
+// without polling for it.
 //
 //   zadeduza_target_app --title TITLE --state FILE [--timings FILE]
 
@@ -124,6 +125,10 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    // Where the test gives no session bus, none: the D-Bus library would otherwise start one for the
+    // display ("dbus-launch --autolaunch") that outlives the test.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     QApplication app(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption titleOption("title", "Window title.", "title", "Target");
