@@ -18,6 +18,22 @@ QByteArray Line() {
 
 constexpr int F7 = Vk::F1 + 6;
 
+// The user presses F12: true when the editor opened (it is closed again; while it is open the program
+// waits for it, so the look comes on the clock).
+bool F12OpensTheEditor(ProgramHarness& harness) {
+    bool opened = false;
+    harness.Desktop.Clock().After(100, [&] {
+        opened = harness.App->Editor().EditorOpen();
+        if (opened) {
+            harness.App->Editor().close();
+        }
+    });
+    harness.Tap(Vk::F12);
+    harness.RunPasses(5);
+    EXPECT_EQ(harness.Desktop.Clock().PendingActions(), 0u);
+    return opened;
+}
+
 TEST(GlobalKeys, AMissingFileIsWrittenWithTheUsualKeysAndTheyAct) {
     ProgramHarness harness;
     harness.WriteFile("DOrArure.dta", FixtureDatabase(Line(), Entries));
@@ -32,10 +48,7 @@ TEST(GlobalKeys, AMissingFileIsWrittenWithTheUsualKeysAndTheyAct) {
     }
     EXPECT_TRUE(harness.Desktop.Questions().Log().empty());
     harness.Type(QStringLiteral("abt"));
-    harness.Tap(Vk::F12);
-    EXPECT_TRUE(harness.App->Editor().isVisible());
-    harness.App->Editor().close();
-    harness.RunPasses(3);
+    EXPECT_TRUE(F12OpensTheEditor(harness));
 }
 
 TEST(GlobalKeys, KeysSwitchedOffDoNothingAndAChosenKeyActsInstead) {
@@ -47,8 +60,7 @@ TEST(GlobalKeys, KeysSwitchedOffDoNothingAndAChosenKeyActsInstead) {
     EXPECT_TRUE(desktop.Questions().Log().empty());
 
     harness.Type(QStringLiteral("abt"));
-    harness.Tap(Vk::F12);
-    EXPECT_FALSE(harness.App->Editor().isVisible()) << "the editor's key is switched off";
+    EXPECT_FALSE(F12OpensTheEditor(harness)) << "the editor's key is switched off";
     harness.Chord({Vk::Control, Vk::Backslash});
     EXPECT_FALSE(harness.App->DefineMode) << "Define Mode's key is switched off";
     harness.Tap(Vk::F9);
@@ -90,8 +102,7 @@ TEST(GlobalKeys, LinesThatCannotBeUsedAreToldOnceAndTheirKeysStayAsUsual) {
         << told.toStdString();
     // window-copy took F12 as the file says; the editor, left on its usual key, gave it up.
     harness.Type(QStringLiteral("abt"));
-    harness.Tap(Vk::F12);
-    EXPECT_FALSE(harness.App->Editor().isVisible());
+    EXPECT_FALSE(F12OpensTheEditor(harness));
 }
 
 } // namespace

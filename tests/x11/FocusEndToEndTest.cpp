@@ -189,6 +189,10 @@ protected:
         }
         for (int round = 0; round < 4 && Active() != target; ++round) {
             const Window active = Active();
+            if (active == 0) { // between two windows
+                WaitFor([&] { return Active() != 0; }, Pump(), 1000);
+                continue;
+            }
             const std::vector<Window> own = ProgramWindows();
             ASSERT_TRUE(std::find(own.begin(), own.end(), active) != own.end())
                 << step << ": a window of another program has the focus";
@@ -277,11 +281,13 @@ TEST_F(FocusEndToEndTest, EveryButtonAndMenuItemLeavesTheTypingInTheApplication)
     ASSERT_NO_FATAL_FAILURE(
         Step("check box", [&] { Click(AccessibleRole::CheckBox, QString::fromUtf8(CheckBoxName)); }));
     // Each menu of the menu bar opened with a click and closed with Esc.
-    for (const auto& [menu, firstItem] : Menus) {
-        ASSERT_NO_FATAL_FAILURE(Step(std::string("menu ") + menu, [&] {
-            Click(AccessibleRole::MenuItem, QString::fromUtf8(menu));
-            ASSERT_TRUE(tree_->WaitUntilShowing(AccessibleRole::MenuItem, QString::fromUtf8(firstItem)))
-                << menu << " did not open";
+    for (const auto& menu : Menus) {
+        const QString title = QString::fromUtf8(menu.first);
+        const QString firstItem = QString::fromUtf8(menu.second);
+        ASSERT_NO_FATAL_FAILURE(Step(std::string("menu ") + menu.first, [&] {
+            Click(AccessibleRole::MenuItem, title);
+            ASSERT_TRUE(tree_->WaitUntilShowing(AccessibleRole::MenuItem, firstItem))
+                << title.toStdString() << " did not open";
             user_->Tap(XK_Escape);
         }));
     }

@@ -39,7 +39,11 @@ bool DialogFocus::TakesFocus(const QWidget& widget) {
     const Qt::WindowType type = widget.windowType();
     if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop)
         return false;
-    return !widget.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) &&
+    // Frameless windows are no dialogs: the tray icon's window, the display panel.
+    const Qt::WindowFlags flags = widget.windowFlags();
+    if (flags.testAnyFlags(Qt::FramelessWindowHint | Qt::BypassWindowManagerHint))
+        return false;
+    return !flags.testFlag(Qt::WindowDoesNotAcceptFocus) &&
            !widget.testAttribute(Qt::WA_ShowWithoutActivating);
 }
 
