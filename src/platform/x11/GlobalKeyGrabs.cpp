@@ -1,5 +1,8 @@
 #include "platform/x11/GlobalKeyGrabs.h"
 
+// Qt before Xlib: Xlib's macros (Bool, Status, None) would break Qt's headers.
+#include <QSocketNotifier>
+
 #include "platform/x11/KeyboardMap.h"
 
 #include <X11/Xlib.h>
@@ -23,9 +26,31 @@ int NoteRefusedGrab(Display*, XErrorEvent* error) {
 
 } // namespace
 
+GlobalKeyGrabs::GlobalKeyGrabs(Display& programDisplay)
+    : display_(XOpenDisplay(DisplayString(&programDisplay))) {
+    if (display_ == nullptr)
+        return;
+    // The grabbed keys' own events come here; nobody needs them, but they must not pile up.
+    drain_ = std::make_unique<QSocketNotifier>(ConnectionNumber(display_), QSocketNotifier::Read);
+    QObject::connect(drain_.get(), &QSocketNotifier::activated, [this] { DropEvents(); });
+}
+
+GlobalKeyGrabs::~GlobalKeyGrabs() {
+    drain_.reset();
+    if (display_ != nullptr)
+        XCloseDisplay(display_); // lets every grab go
+}
+
+void GlobalKeyGrabs::DropEvents() {
+    while (XPending(display_) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+    }
+}
+
 unsigned int GlobalKeyGrabs::NumLockMask() const {
-    const KeyCode numLock = XKeysymToKeycode(&display_, XK_Num_Lock);
-    XModifierKeymap* modifiers = XGetModifierMapping(&display_);
+    const KeyCode numLock = XKeysymToKeycode(display_, XK_Num_Lock);
+    XModifierKeymap* modifiers = XGetModifierMapping(display_);
     unsigned int mask = 0;
     if (modifiers != nullptr) {
         for (int modifier = 0; modifier < 8; ++modifier)
@@ -40,10 +65,15 @@ unsigned int GlobalKeyGrabs::NumLockMask() const {
 
 QStringList GlobalKeyGrabs::Grab(const std::vector<GlobalKey>& keys, const KeyboardMap& map) {
     QStringList refused;
-    const Window root = DefaultRootWindow(&display_);
+    if (display_ == nullptr) {
+        for (const GlobalKey& key : keys)
+            refused << key.Name;
+        return refused;
+    }
+    const Window root = DefaultRootWindow(display_);
     const unsigned int numLock = NumLockMask();
     const unsigned int lockVariants[] = {0, LockMask, numLock, LockMask | numLock};
-    XSync(&display_, False);
+    XSync(display_, False);
     const XErrorHandler previous = XSetErrorHandler(NoteRefusedGrab);
     for (const GlobalKey& key : keys) {
         const int keycode = map.KeycodeOfVirtualKey(key.VirtualKey);
@@ -58,16 +88,16 @@ QStringList GlobalKeyGrabs::Grab(const std::vector<GlobalKey>& keys, const Keybo
         for (std::size_t i = 0; i < std::size(lockVariants); ++i) {
             if (i > 0 && lockVariants[i] == lockVariants[i - 1])
                 continue; // no Num Lock modifier on this server
-            XGrabKey(&display_, keycode, modifiers | lockVariants[i], root, True, GrabModeAsync,
+            XGrabKey(display_, keycode, modifiers | lockVariants[i], root, True, GrabModeAsync,
                      GrabModeAsync);
             grabbed.push_back({keycode, modifiers | lockVariants[i]});
         }
-        XSync(&display_, False);
+        XSync(display_, False);
         if (grabRefused) {
             // Whatever part of the key was granted goes back: half a key would act now and then.
             for (const Held& part : grabbed)
-                XUngrabKey(&display_, part.Keycode, part.Modifiers, root);
-            XSync(&display_, False);
+                XUngrabKey(display_, part.Keycode, part.Modifiers, root);
+            XSync(display_, False);
             refused << key.Name;
             continue;
         }
@@ -79,11 +109,13 @@ QStringList GlobalKeyGrabs::Grab(const std::vector<GlobalKey>& keys, const Keybo
 }
 
 void GlobalKeyGrabs::Release() {
-    const Window root = DefaultRootWindow(&display_);
+    if (display_ == nullptr)
+        return;
+    const Window root = DefaultRootWindow(display_);
     for (const Held& part : held_)
-        XUngrabKey(&display_, part.Keycode, part.Modifiers, root);
+        XUngrabKey(display_, part.Keycode, part.Modifiers, root);
     held_.clear();
-    XFlush(&display_);
+    XFlush(display_);
 }
 
 } // namespace x11

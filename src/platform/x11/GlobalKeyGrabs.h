@@ -2,13 +2,17 @@
 
 // The program's global keys, grabbed on the root window so that a press reaches the program and not
 // the application in front. Passive grabs only (XGrabKey), never a grab of the whole keyboard: every
-// other key goes where it always goes. The key watcher still sees a grabbed key, since XInput2 raw
-// events reach every client that listens on the root window, grab or no grab.
+// other key goes where it always goes. The grabs are held on a connection of their own: the server
+// gives a grabbed key's XInput2 raw events to every client that listens on the root window except the
+// one that holds the grab, so the key watcher's connection must not be that one.
 
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
+
+class QSocketNotifier;
 
 // Xlib's own declaration, without its macros (which break Qt's headers in the files that include this).
 typedef struct _XDisplay Display;
@@ -27,8 +31,9 @@ struct GlobalKey {
 
 class GlobalKeyGrabs {
 public:
-    explicit GlobalKeyGrabs(Display& display) : display_(display) {}
-    ~GlobalKeyGrabs() { Release(); }
+    // Opens its own connection to the display the program runs on; without one nothing is grabbed.
+    explicit GlobalKeyGrabs(Display& programDisplay);
+    ~GlobalKeyGrabs();
     GlobalKeyGrabs(const GlobalKeyGrabs&) = delete;
     GlobalKeyGrabs& operator=(const GlobalKeyGrabs&) = delete;
 
@@ -45,7 +50,10 @@ private:
     };
     unsigned int NumLockMask() const;
 
-    Display& display_;
+    void DropEvents();
+
+    Display* display_ = nullptr; // owned
+    std::unique_ptr<QSocketNotifier> drain_;
     std::vector<Held> held_;
 };
 
