@@ -411,12 +411,23 @@ std::vector<QPoint> SyntheticClicks(const SimDesktop& desktop) {
 TEST_F(PickListTest, ClosingTheProgramDuringARecordingSavesTheExpanderAsTheUserHadIt) {
     ASSERT_TRUE(Start());
     Menu(MainWindowEvent::mnuPick_Click);
-    Press(Window().cmdMacroRec);
-    ASSERT_TRUE(Picks().Recording());
-    ASSERT_FALSE(harness.App->Setting.ExpanderEnabled) << "the expander rests while it records";
-    harness.App->SettingsChanged = true; // another change, so that the settings line is written
-    harness.Desktop.Questions().AnswerMessageBox(MsgAnswer::Yes);
-    harness.CloseMainWindow();
+    // While it records the program lives in its suspended mode: the user's steps come on the clock.
+    bool recording = false;
+    bool enabledWhileRecording = true;
+    SimDesktop& desktop = harness.Desktop;
+    desktop.Clock().After(100, [&] { Window().cmdMacroRec->click(); });
+    desktop.Clock().After(300, [&] {
+        recording = Picks().Recording();
+        enabledWhileRecording = harness.App->Setting.ExpanderEnabled;
+        harness.App->SettingsChanged = true; // another change, so that the settings line is written
+        desktop.Questions().AnswerMessageBox(MsgAnswer::Yes);
+        harness.App->MainWindow().close();
+    });
+    harness.RunPasses(10);
+    ASSERT_EQ(desktop.Clock().PendingActions(), 0u);
+    ASSERT_TRUE(recording);
+    EXPECT_FALSE(enabledWhileRecording) << "the expander rests while it records";
+    EXPECT_FALSE(harness.App->AnyWindowOpen());
 
     EXPECT_FALSE(Picks().Recording());
     const QByteArray bytes = harness.ReadFile(QStringLiteral("DOrArure.dta"));
