@@ -93,6 +93,9 @@ void DialogFocus::FocusWhenMapped(QPointer<QWidget> widget, int triesLeft) {
                 FocusWhenMapped(widget, triesLeft - 1);
             return;
         }
+        // A question beneath the program's other windows, all of them kept above, would go unseen.
+        if (widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            windows_.KeepAbove(window);
         if (windows_.Active() != window)
             windows_.RequestActivation(window);
     });
