@@ -6,6 +6,7 @@
 #include "AccessibleProgramFixture.h"
 #include "WaitFor.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <X11/Xatom.h>
@@ -22,6 +23,7 @@ namespace x11test {
 namespace {
 
 const QString Typed = QStringLiteral("12 34 ");
+constexpr int QuietMs = 400; // the application's text unchanged that long: the step's own typing is over
 
 // The main window's buttons and check box, by the names the user reads.
 const char* const Buttons[] = {"Intr",
@@ -42,39 +44,37 @@ const std::pair<const char*, const char*> Menus[] = {
     {"Help", "About Zadeduza"},
 };
 
-// The menu items whose captions do not change, but those that replace the database or leave the main
-// window (Import, Original, Custom, "<<") and the help, which opens another program: their flows have
-// tests of their own.
-const char* const MenuItems[] = {
-    "Export database",
-    "Add Custom List",
-    "Remove Custom List",
-    "Sort Selection by Paragraph, Increasing",
-    "Sort Selection by Paragraph, Decreasing",
-    "Cut",
-    "Paste",
-    "Paste to Pick List (= \"P\" button)",
-    "Add, Edit or Delete a short form",
-    "Set initial number for  Sequential Print {Zp}",
-    "Pi <pi> = 3.1416..",
-    "Your Typing Speed & other Stats",
-    "Area from a Map (inc. Google Earth)",
-    "Require Password on Pick List 5",
-    "Start Zadeduza in Pick List Mode",
-    "Change Colors of Windows",
-    "Default Main Window color",
-    "Medium",
-    "Small",
-    "Return to default position and size",
-    "Return to startup position and size",
-    "Use Abbreviation Expander     F9",
-    "Look ahead for short forms",
-    "Start Sentences with Capital Letter",
-    "all expansions in lower case",
-    "Customize Ctrl + Space & Ctrl + \"",
-    "Pick",
-    "Sym",
-    "About Zadeduza",
+// The menu items whose captions do not change, each with the menus the user opens to reach it, but those
+// that replace the database or leave the main window (Import, Original, Custom, "<<"), those whose captions
+// the Hold menu sets as it opens (the statistics, the switches), the calc submenus, the help, which
+// opens another program, and Cut and Paste, whose keys go through the clipboard's owner and land in the
+// application at a time of their own: their flows have tests of their own.
+const std::vector<std::vector<const char*>> MenuItems = {
+    {"File", "Export database"},
+    {"File", "Add Custom List"},
+    {"File", "Remove Custom List"},
+    {"Edit", "Sort Selection by Paragraph, Increasing"},
+    {"Edit", "Sort Selection by Paragraph, Decreasing"},
+    {"Edit", "Paste to Pick List (= \"P\" button)"},
+    {"Edit", "Add, Edit or Delete a short form"},
+    {"Edit", "Set initial number for  Sequential Print {Zp}"},
+    {"Hold", "Area from a Map (inc. Google Earth)"},
+    {"Hold", "Require Password on Pick List 5"},
+    {"Hold", "Start Zadeduza in Pick List Mode"},
+    {"Hold", "Color Settings", "Change Colors of Windows"},
+    {"Hold", "Color Settings", "Default Main Window color"},
+    {"Hold", "Font size of Main Window", "Medium"},
+    {"Hold", "Font size of Main Window", "Small"},
+    {"Hold", "Size and Positioning of Zadeduza", "Return to default position and size"},
+    {"Hold", "Size and Positioning of Zadeduza", "Return to startup position and size"},
+    {"Hold", "Look ahead for short forms"},
+    {"Hold", "Start Sentences with Capital Letter"},
+    {"Hold", "all expansions in lower case"},
+    {"Hold", "Use Abbreviation Expander     F9"},
+    {"Hold", "Customize Ctrl + Space & Ctrl + \""},
+    {"Pick"},
+    {"Sym"},
+    {"Help", "About Zadeduza"},
 };
 
 std::vector<unsigned long> LongsOf(Display* display, Window window, const char* name, Atom type) {
@@ -218,6 +218,20 @@ protected:
 
     // The user empties the application's text and types a few words: every key arrives there.
     void TypeIntoTheApplication(const std::string& step) {
+        // What the step itself typed or pasted (a paste waits for the clipboard's owner) lands first.
+        QString last = target_->State().Text;
+        QElapsedTimer quiet;
+        quiet.start();
+        WaitFor(
+            [&] {
+                const QString now = target_->State().Text;
+                if (now != last) {
+                    last = now;
+                    quiet.restart();
+                }
+                return quiet.elapsed() > QuietMs;
+            },
+            Pump(), 5000);
         user_->TapWithControl(XK_a);
         user_->Tap(XK_BackSpace);
         ASSERT_TRUE(target_->WaitUntil([](const TargetState& state) { return state.Text.isEmpty(); }))
@@ -275,6 +289,11 @@ TEST_F(FocusEndToEndTest, GlobalKeysActOnceAndTheLetterButtonsLeaveTheTypingInTh
 TEST_F(FocusEndToEndTest, EveryButtonAndMenuItemLeavesTheTypingInTheApplication) {
     ASSERT_NO_FATAL_FAILURE(StartWithF11SwitchedOff());
     for (const char* button : Buttons) {
+        // The bottom row shows the calc buttons only where the Calc Sheet is in use.
+        const auto control = tree_->Find(AccessibleRole::PushButton, QString::fromUtf8(button));
+        ASSERT_TRUE(control) << button;
+        if (!tree_->Showing(*control))
+            continue;
         ASSERT_NO_FATAL_FAILURE(Step(std::string("button ") + button,
                                      [&] { Click(AccessibleRole::PushButton, QString::fromUtf8(button)); }));
     }
@@ -291,9 +310,12 @@ TEST_F(FocusEndToEndTest, EveryButtonAndMenuItemLeavesTheTypingInTheApplication)
             user_->Tap(XK_Escape);
         }));
     }
-    for (const char* item : MenuItems) {
-        ASSERT_NO_FATAL_FAILURE(Step(std::string("menu item ") + item,
-                                     [&] { Press(AccessibleRole::MenuItem, QString::fromUtf8(item)); }));
+    // Each item reached as the user does: a click on its menu, on a submenu, on the item.
+    for (const auto& path : MenuItems) {
+        ASSERT_NO_FATAL_FAILURE(Step(std::string("menu item ") + path.back(), [&] {
+            for (const char* name : path)
+                ASSERT_NO_FATAL_FAILURE(Click(AccessibleRole::MenuItem, QString::fromUtf8(name)));
+        }));
     }
 }
 
