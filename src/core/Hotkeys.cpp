@@ -22,9 +22,14 @@ bool Hotkeys::Down(int virtualKey) {
     return KeyDown(context_.Desktop, virtualKey);
 }
 
+short Hotkeys::Ask(HotkeyAction action) {
+    const int key = KeyOf(action);
+    return key == 0 ? 0 : context_.Desktop.GetAsyncKeyState(key);
+}
+
 void Hotkeys::ServeSuspended() {
-    if (Down(Vk::F11)) {
-        WaitForRelease(context_.Desktop, Vk::F11);
+    if (Ask(HotkeyAction::AngleBrackets) != 0) {
+        WaitForRelease(context_.Desktop, KeyOf(HotkeyAction::AngleBrackets));
         context_.BringTargetToFront();
         context_.Output.TypeText(QStringLiteral("<>{L1}"));
     }
@@ -35,17 +40,15 @@ void Hotkeys::ServeSuspended() {
     if (Down(Vk::Escape) || Down(Vk::F2)) {
         AccentKeys();
     }
-    if (Down(Vk::F8)) {
-        RepeatPick();
-    }
+    RepeatPickHotkey();
     EditorHotkey();
 }
 
 void Hotkeys::EditorHotkey() {
-    if (context_.Desktop.GetAsyncKeyState(Vk::F12) == 0) {
+    if (Ask(HotkeyAction::Editor) == 0) {
         return;
     }
-    WaitForRelease(context_.Desktop, Vk::F12);
+    WaitForRelease(context_.Desktop, KeyOf(HotkeyAction::Editor));
     if (context_.OpenEditor) {
         context_.OpenEditor();
     }
@@ -68,8 +71,16 @@ void Hotkeys::AccentKeys() {
     }
 }
 
+void Hotkeys::RepeatPickHotkey() {
+    if (Ask(HotkeyAction::RepeatPick) != 0) {
+        RepeatPick();
+    }
+}
+
 void Hotkeys::RepeatPick() {
-    WaitForRelease(context_.Desktop, Vk::F8);
+    if (KeyOf(HotkeyAction::RepeatPick) != 0) {
+        WaitForRelease(context_.Desktop, KeyOf(HotkeyAction::RepeatPick));
+    }
     if (LastPickText.isEmpty()) {
         return;
     }
@@ -78,7 +89,7 @@ void Hotkeys::RepeatPick() {
 }
 
 void Hotkeys::PastePlainHotkey(bool waitYielding) {
-    if (!(Down(Vk::Control) && Down(Vk::Shift) && Down(Letter('V')))) {
+    if (!InUse(HotkeyAction::PastePlain) || !(Down(Vk::Control) && Down(Vk::Shift) && Down(Letter('V')))) {
         return;
     }
     WaitSeconds(context_.Desktop, 0.02);
@@ -100,17 +111,18 @@ void Hotkeys::CopyHotkeys(bool waitYielding) {
 }
 
 void Hotkeys::ClipMenuHotkey() {
-    if (Down(Vk::Menu) && Down(Letter('P'))) {
+    if (InUse(HotkeyAction::ClipMenu) && Down(Vk::Menu) && Down(Letter('P'))) {
         ToggleClipMenu();
     }
 }
 
 void Hotkeys::WindowCopyHotkey() {
-    if (!Down(Vk::F6) || !context_.MainWindowMinimised || !context_.MainWindowMinimised()) {
+    const int key = KeyOf(HotkeyAction::WindowCopy);
+    if (key == 0 || !Down(key) || !context_.MainWindowMinimised || !context_.MainWindowMinimised()) {
         return;
     }
     context_.WindowCopy();
-    WaitForReleaseYielding(context_.Desktop, {Vk::F6});
+    WaitForReleaseYielding(context_.Desktop, {key});
 }
 
 void Hotkeys::ToggleClipMenu() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/HotkeyTable.h"
+
 #include <QString>
 
 #include <functional>
@@ -15,7 +17,9 @@ class Platform;
 // letter types its accented form, F8 repeats the last pick-list entry and F11 types "<>" with the
 // caret between, F6 while the main window is minimised copies the window in front, F12 opens the
 // short-form editor. The word capture serves
-// them in the middle of its work; the suspended mode serves them all on each of its passes.
+// them in the middle of its work; the suspended mode serves them all on each of its passes. The global
+// keys among them are those of the hotkey table (Hotkeys.txt): an action switched off there is not
+// served, and a function-key action listens to the key chosen for it.
 class Hotkeys {
 public:
     struct Context {
@@ -38,6 +42,8 @@ public:
     void ServeSuspended();
 
     void AccentKeys();
+    // The repeat key (F8), pressed since the last look or down now: types the last pick-list entry.
+    void RepeatPickHotkey();
     void RepeatPick();
     // With waitYielding, the hotkey waits until its letter is up, serving the program's windows.
     void PastePlainHotkey(bool waitYielding);
@@ -51,6 +57,16 @@ public:
 
     // The last pick-list entry typed, repeated by F8.
     QString LastPickText;
+    // The global keys as the user chose them.
+    HotkeyTable Table;
+
+    // The key of a function-key action (F6, F8, F9, F11, F12 as chosen), asked like GetAsyncKeyState;
+    // 0 when the action is switched off.
+    short Ask(HotkeyAction action);
+    // The key an action listens to now; 0 when switched off.
+    int KeyOf(HotkeyAction action) const { return Table.Of(action).Key; }
+    // The action is switched on in the table.
+    bool InUse(HotkeyAction action) const { return Table.InUse(action); }
 
 private:
     bool Down(int virtualKey);

@@ -82,10 +82,40 @@ int MainLoop::IdleWait() const {
 
 PassKeys MainLoop::ReadPassKeys() {
     PassKeys keys;
+    Hotkeys& hotkeys = context_.Keys;
     for (const int key : PassKeyList) {
-        keys.Set(key, context_.Desktop.GetAsyncKeyState(key));
+        // F6, F9 and F11 stand for their actions' keys as the user chose them (0 when switched off).
+        switch (key) {
+        case Vk::F6:
+            keys.Set(key, hotkeys.Ask(HotkeyAction::WindowCopy));
+            break;
+        case Vk::F9:
+            keys.Set(key, hotkeys.Ask(HotkeyAction::ExpanderOnOff));
+            break;
+        case Vk::F11:
+            keys.Set(key, hotkeys.Ask(HotkeyAction::AngleBrackets));
+            break;
+        default:
+            keys.Set(key, context_.Desktop.GetAsyncKeyState(key));
+            break;
+        }
+    }
+    // With Define Mode's key switched off, Ctrl + \ is the application's alone.
+    if (!hotkeys.InUse(HotkeyAction::DefineMode) && keys.Pressed(Vk::Control)) {
+        keys.Set(Vk::Backslash, 0);
     }
     return keys;
+}
+
+bool MainLoop::ExpanderKeyDown() {
+    return context_.Keys.KeyOf(HotkeyAction::ExpanderOnOff) != 0 &&
+           KeyDown(context_.Desktop, context_.Keys.KeyOf(HotkeyAction::ExpanderOnOff));
+}
+
+void MainLoop::WaitForExpanderKeyRelease() {
+    if (context_.Keys.KeyOf(HotkeyAction::ExpanderOnOff) != 0) {
+        WaitForRelease(context_.Desktop, context_.Keys.KeyOf(HotkeyAction::ExpanderOnOff));
+    }
 }
 
 bool MainLoop::AnyKeyActive(const PassKeys& keys) const {
@@ -128,7 +158,7 @@ bool MainLoop::RunSuspendedMode(bool f9Down) {
             context_.AfterEvents();
         }
         const bool keySeen = SuspendedPass();
-        const bool f9 = KeyDown(platform, Vk::F9);
+        const bool f9 = ExpanderKeyDown();
         const bool enabled = context_.Setting.ExpanderEnabled;
         if ((f9 && enabled) || (enabled && context_.ExpanderRunning)) {
             Resume(f9);
@@ -147,7 +177,7 @@ void MainLoop::EnterSuspendedMode(bool) {
         display.SetMainCaption(context_.WindowTitle + SuspendedMark);
     }
     if (context_.ExpanderRunning) {
-        WaitForRelease(context_.Desktop, Vk::F9);
+        WaitForExpanderKeyRelease();
     }
     context_.ExpanderRunning = false;
     if (!context_.Setting.PanelAutoHide) {
@@ -181,7 +211,7 @@ void MainLoop::Resume(bool f9Down) {
         display.SetPanelLabel({});
     }
     if (!context_.ExpanderRunning) {
-        WaitForRelease(context_.Desktop, Vk::F9);
+        WaitForExpanderKeyRelease();
     }
     context_.ExpanderRunning = true;
     // The panel comes back only where it is in use at all.

@@ -60,6 +60,9 @@ public:
 private:
     int IdleWait() const;
     PassKeys ReadPassKeys();
+    // The expander's key (F9, or the one chosen) is down; false when it is switched off.
+    bool ExpanderKeyDown();
+    void WaitForExpanderKeyRelease();
     bool AnyKeyActive(const PassKeys& keys) const;
     void TrackCapsLock();
     // The suspended mode: from entering it to resuming; false when the program ended meanwhile.

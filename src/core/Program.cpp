@@ -31,6 +31,7 @@
 #include "platform/KeyMemory.h"
 #include "platform/VirtualKeys.h"
 #include "settings/CommandLine.h"
+#include "settings/HotkeysFile.h"
 #include "settings/SettingsLine.h"
 #include "tools/SelectionSort.h"
 #include "tools/WindowCopy.h"
@@ -110,6 +111,7 @@ bool Program::Start() {
     CheckFolderWritable();
     CreateTrayIcon();
     appearance_->ShowTipAtStart();
+    LoadGlobalKeys();
 
     TakeKeyboardState();
     return true;
@@ -137,6 +139,39 @@ void Program::LoadClipFile() {
 }
 
 // A folder that cannot be written is told at once, not at the end of a day's work.
+void Program::LoadGlobalKeys() {
+    QStringList problems;
+    hotkeys_->Table = LoadHotkeys(folder_, problems, !Setting.ProtectedMode);
+    if (!problems.isEmpty()) {
+        platform_.MsgBox(
+            QStringLiteral("Some lines of %1 cannot be used; their keys are as usual:\n\n%2")
+                .arg(folder_.FilePath(QString::fromLatin1(HotkeyTable::FileName)), problems.join(u'\n')),
+            MsgButtons::Ok, MsgIcon::Exclamation, WindowTitle);
+    }
+    if (!GrabGlobalKeys) {
+        return;
+    }
+    std::vector<KeyChord> inUse;
+    for (int i = 0; i < HotkeyActionCount; ++i) {
+        const HotkeyAction action = HotkeyTable::ActionAt(i);
+        // The dictionary key does nothing where no dictionary program is set up: the application keeps it.
+        const bool serves = action != HotkeyAction::Dictionary || Dictionary.DictionaryAvailable;
+        if (hotkeys_->InUse(action) && serves) {
+            inUse.push_back(hotkeys_->Table.Of(action));
+        }
+    }
+    const QStringList refused = GrabGlobalKeys(inUse);
+    if (!refused.isEmpty()) {
+        platform_.MsgBox(QStringLiteral("Another program holds %1: Zadeduza still acts on %2, but the "
+                                        "application you type in gets %2 too. To choose other keys, or "
+                                        "none, change %3 and start Zadeduza again.")
+                             .arg(refused.join(QStringLiteral(", ")),
+                                  refused.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"),
+                                  folder_.FilePath(QString::fromLatin1(HotkeyTable::FileName))),
+                         MsgButtons::Ok, MsgIcon::Information, WindowTitle);
+    }
+}
+
 void Program::CheckFolderWritable() {
     if (!folder_.CheckWritable()) {
         platform_.MsgBox(
@@ -183,12 +218,20 @@ void Program::CreateWindowsAndSubsystems() {
     WordCaptureHooks hooks;
     hooks.CopyHotkeys = [this] { hotkeys_->CopyHotkeys(false); };
     hooks.PastePlainHotkey = [this] { hotkeys_->PastePlainHotkey(true); };
-    hooks.ClipMenuHotkey = [this] { hotkeys_->ToggleClipMenu(); };
+    hooks.ClipMenuHotkey = [this] {
+        if (hotkeys_->InUse(HotkeyAction::ClipMenu)) {
+            hotkeys_->ToggleClipMenu();
+        }
+    };
     hooks.AccentKeys = [this] { hotkeys_->AccentKeys(); };
-    hooks.RepeatPick = [this] { hotkeys_->RepeatPick(); };
+    hooks.RepeatPick = [this] { hotkeys_->RepeatPickHotkey(); };
     hooks.HideClipMenu = [this] { clipMenu_->HideClipMenu(); };
     hooks.WindowCopy = [this] { windowCopy_->Run(); };
-    hooks.LookUpInDictionary = [this](const QString& word) { dictionaryLookUp_->LookUpInDictionary(word); };
+    hooks.LookUpInDictionary = [this](const QString& word) {
+        if (hotkeys_->InUse(HotkeyAction::Dictionary)) {
+            dictionaryLookUp_->LookUpInDictionary(word);
+        }
+    };
     hooks.CtrlSpaces = [this](int keyCode) { return spacesKeys_->CtrlSpaces(keyCode); };
     hooks.StoreShortForm = [this](StoreMode mode, const QString& expected, const QString& shortForm,
                                   const QString& expansion) {
@@ -400,6 +443,7 @@ void Program::EndProgramNow() {
 
 void Program::Form_Unload() {
     mainWindowOpen_ = false;
+    pickLists_->AbandonRecording();
     appearance_->RememberRectangleAtExit();
     appearance_->CloseWindows();
     panel_->hide();

@@ -10,11 +10,15 @@
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "settings/DictionaryConfig.h"
+#include "settings/HotkeyTable.h"
 #include "settings/Settings.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class Appearance;
 class CalcCommands;
@@ -73,6 +77,11 @@ public:
     // closing questions, and nothing is saved.
     void EndProgramNow();
 
+    // Given, once start-up has read the hotkey table, the global keys in use: the real desktop grabs
+    // them so that they act once and do not reach the application. Gives the names of the keys it
+    // could not have (another program holds them). Unset: nothing is grabbed.
+    std::function<QStringList(const std::vector<KeyChord>&)> GrabGlobalKeys;
+
 private:
     // The scenario tests' view of the program: its parts and values, to drive and inspect them.
     friend class ProgramProbe;
@@ -93,6 +102,8 @@ private:
     void SetEditorFontSize(int points);
     void TakeKeyboardState();
     void CheckFolderWritable();
+    // Reads Hotkeys.txt, tells of its faults and of keys another program holds, once.
+    void LoadGlobalKeys();
     void LoadClipFile();
     void CreateTrayIcon();
     // The tray's pause item: pauses a running expander as F9 does; resumes a paused one, and switches

@@ -130,6 +130,9 @@ frmZarozuv::frmZarozuv(Platform& platform, QWidget* parent)
     resize(PixelsX(MainWindowLayout::ClientWidth),
            PixelsY(MainWindowLayout::ClientHeight) + menuBar()->sizeHint().height());
     layout()->activate(); // the inner area has its size before the window is first shown
+    // Clicks only: a click on a button, a menu or the display box leaves the keyboard focus with the
+    // application the user types in, and the window manager never gives it this window.
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus, true);
     platform.SetWindowTopmost(*this);
 }
 

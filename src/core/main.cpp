@@ -6,7 +6,9 @@
 #include "core/Program.h"
 #include "core/ProgramFolderSetup.h"
 #include "core/SingleInstance.h"
+#include "platform/x11/GlobalKeyGrabs.h"
 #include "platform/x11/X11Platform.h"
+#include "settings/HotkeyTable.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -135,6 +137,18 @@ int main(int argc, char** argv) {
                          QStringLiteral("Zadeduza"));
     }
     Program program(*platform, folderPath, arguments.CommandLineText);
+    program.GrabGlobalKeys = [&platform](const std::vector<KeyChord>& chords) {
+        std::vector<x11::GlobalKey> keys;
+        for (const KeyChord& chord : chords) {
+            keys.push_back({chord.Key, chord.Ctrl, chord.Alt, chord.Shift, HotkeyTable::KeyName(chord)});
+        }
+        const QStringList refused = platform->GrabGlobalKeys(keys);
+        for (const QString& name : refused) {
+            Complain(
+                QStringLiteral("another program holds %1: the application in front gets it too.").arg(name));
+        }
+        return refused;
+    };
     instance.SetRestoreHandler([&program] { program.RestoreMainWindow(); });
     return program.Run();
 }

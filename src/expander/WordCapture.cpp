@@ -83,7 +83,8 @@ void WordCapture::ServeAccentAndRepeatKeys(const PassKeys& keys) {
     if ((keys.Pressed(Vk::F2) || ctx_.Desktop.GetAsyncKeyState(Vk::Escape) != 0) && hooks_.AccentKeys) {
         hooks_.AccentKeys();
     }
-    if (ctx_.Desktop.GetAsyncKeyState(Vk::F8) != 0 && hooks_.RepeatPick) {
+    // The repeat key is the program's to look at: the user may have chosen another one.
+    if (hooks_.RepeatPick) {
         hooks_.RepeatPick();
     }
 }

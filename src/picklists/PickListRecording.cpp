@@ -60,6 +60,19 @@ void PickLists::ToggleMacroRecording() {
     c_.BringTargetToFront();
 }
 
+void PickLists::AbandonRecording() {
+    if (!recorder_.Recording) {
+        return;
+    }
+    recorder_.Stop(recorder_.Buffer.size());
+    recordingAtPress_ = -1;
+    if (ExpanderWasRunning) {
+        c_.ExpanderRunning = true;
+        c_.Setting.ExpanderEnabled = true;
+        ExpanderWasRunning = false;
+    }
+}
+
 void PickLists::RecordStep() {
     if (recorder_.Recording) {
         recorder_.RecordStep();

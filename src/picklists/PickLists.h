@@ -88,6 +88,9 @@ public:
     // One step of a recording under way (the main loop's suspended passes).
     void RecordStep();
     bool Recording() const { return recorder_.Recording; }
+    // The program closes in the middle of a recording: the recording is dropped and the expander
+    // switched back as the user had it, so that the settings saved at exit are the user's own.
+    void AbandonRecording();
     MacroRecorder& Recorder() { return recorder_; }
 
     // Hooks of other parts; nothing happens while unset.

@@ -90,6 +90,8 @@ frmPick::frmPick(Platform& platform, QWidget* parent)
     txtShFm->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtExp = AddList(QStringLiteral("txtExp"), QStringLiteral("Pick list entries"), 215, 4060);
     resize(PixelsX(DesignWidth), PixelsY(ListTop + 495 + 240 + 400));
+    // Clicks only: the application the entries are typed into keeps the keyboard focus.
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus, true);
     platform.SetWindowTopmost(*this);
 }
 

@@ -408,6 +408,37 @@ std::vector<QPoint> SyntheticClicks(const SimDesktop& desktop) {
     return clicks;
 }
 
+TEST_F(PickListTest, ClosingTheProgramDuringARecordingSavesTheExpanderAsTheUserHadIt) {
+    ASSERT_TRUE(Start());
+    Menu(MainWindowEvent::mnuPick_Click);
+    // While it records the program lives in its suspended mode: the user's steps come on the clock.
+    bool recording = false;
+    bool enabledWhileRecording = true;
+    SimDesktop& desktop = harness.Desktop;
+    desktop.Clock().After(100, [&] { Window().cmdMacroRec->click(); });
+    desktop.Clock().After(300, [&] {
+        recording = Picks().Recording();
+        enabledWhileRecording = harness.App->Setting.ExpanderEnabled;
+        harness.App->SettingsChanged = true; // another change, so that the settings line is written
+        desktop.Questions().AnswerMessageBox(MsgAnswer::Yes);
+        harness.App->MainWindow().close();
+    });
+    harness.RunPasses(10);
+    ASSERT_EQ(desktop.Clock().PendingActions(), 0u);
+    ASSERT_TRUE(recording);
+    EXPECT_FALSE(enabledWhileRecording) << "the expander rests while it records";
+    EXPECT_FALSE(harness.App->AnyWindowOpen());
+
+    EXPECT_FALSE(Picks().Recording());
+    const QByteArray bytes = harness.ReadFile(QStringLiteral("DOrArure.dta"));
+    const QList<QByteArray> fields = bytes.left(bytes.indexOf('\r')).split(' ');
+    ASSERT_GE(fields.size(), 23);
+    EXPECT_EQ(fields[22], QByteArray("1")) << "field 23: the expander on, as before the recording";
+    for (const auto& shown : harness.Desktop.Questions().Log()) {
+        EXPECT_FALSE(shown.Prompt.startsWith(QStringLiteral("Name for the Macro"))) << "nothing to name";
+    }
+}
+
 TEST_F(PickListTest, ARecordingStoppedWithMIsNamedStoredAndPlaysBackTheSameKeysAndClicks) {
     ASSERT_TRUE(Start());
     Menu(MainWindowEvent::mnuPick_Click);

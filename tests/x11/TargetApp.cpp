@@ -1,9 +1,10 @@
 // A small application for the desktop tests to type into and click: one window with a plain text
-// editor, where Alt + a key types nothing (as in editors whose menus take those keys). It reports its state (window id, whether it has the focus, its text, the editor's place on
-// the screen, the clicks it received in screen coordinates) as one JSON file, rewritten whole on every
-// change. With --timings, every change of the text is also appended to a second file as one line, a JSON
-// array of the steady clock's nanoseconds (the same clock in every process of the machine) and the
-// text, so that a benchmark learns when a text arrived without polling for it.
+// editor, where Alt + a key types nothing (as in editors whose menus take those keys). It reports its state
+// (window id, whether it has the focus, its text, the editor's place on the screen, the clicks it received in
+// screen coordinates, the function keys it received) as one JSON file, rewritten whole on every change. With
+// --timings, every change of the text is also appended to a second file as one line, a JSON array of the
+// steady clock's nanoseconds (the same clock in every process of the machine) and the text, so that a
+// benchmark learns when a text arrived without polling for it.
 //
 //   zadeduza_target_app --title TITLE --state FILE [--timings FILE]
 
@@ -75,6 +76,7 @@ public:
         state["editor"] =
             QJsonArray{corner.x(), corner.y(), editor_->viewport()->width(), editor_->viewport()->height()};
         state["clicks"] = clicks_;
+        state["functionKeys"] = functionKeys_;
         // A whole new file renamed over the old one, so a reader never sees half a state; no flush
         // to disk, which on every keystroke would load the machine the program under test runs on.
         const QString temporary = statePath_ + QStringLiteral(".new");
@@ -90,6 +92,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // Alt + a letter is a menu's key in an editor, never text (Qt's own editor would type the
         // letter).
+        // The function keys that reach the application ("F11"), for the tests of the program's global keys.
+        if (event->type() == QEvent::KeyPress && watched == editor_.get()) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key >= Qt::Key_F1 && key <= Qt::Key_F35) {
+                functionKeys_.append(QStringLiteral("F%1").arg(key - Qt::Key_F1 + 1));
+                WriteState();
+            }
+        }
         if (event->type() == QEvent::KeyPress &&
             (static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier) != 0)
             return true;
@@ -116,6 +126,7 @@ private:
     QString statePath_;
     std::unique_ptr<QPlainTextEdit> editor_;
     QJsonArray clicks_;
+    QJsonArray functionKeys_;
     std::unique_ptr<QFile> timings_;
     QTimer stateWrite_;
     static constexpr int StateWriteDelayMs = 5;
@@ -124,6 +135,10 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    // Where the test gives no session bus, none: the D-Bus library would otherwise start one for the
+    // display ("dbus-launch --autolaunch") that outlives the test.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     QApplication app(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption titleOption("title", "Window title.", "title", "Target");

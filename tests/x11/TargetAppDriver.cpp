@@ -56,6 +56,8 @@ TargetState TargetApp::State() const {
         const QJsonArray values = click.toArray();
         state.Clicks.push_back({QPoint(values.at(0).toInt(), values.at(1).toInt()), values.at(2).toInt()});
     }
+    for (const QJsonValue& key : report["functionKeys"].toArray())
+        state.FunctionKeys << key.toString();
     return state;
 }
 
@@ -85,10 +87,10 @@ bool WindowManagerNamesActive(unsigned long window, const std::string& displayNa
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    const bool read = XGetWindowProperty(display.get(), DefaultRootWindow(display.get()), property, 0, 1, False,
-                                         XA_WINDOW, &type, &format, &count, &after, &data) == Success;
-    const bool named =
-        read && data != nullptr && count == 1 && format == 32 && *reinterpret_cast<unsigned long*>(data) == window;
+    const bool read = XGetWindowProperty(display.get(), DefaultRootWindow(display.get()), property, 0, 1,
+                                         False, XA_WINDOW, &type, &format, &count, &after, &data) == Success;
+    const bool named = read && data != nullptr && count == 1 && format == 32 &&
+                       *reinterpret_cast<unsigned long*>(data) == window;
     if (data != nullptr)
         XFree(data);
     return named;

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -29,6 +30,7 @@ struct TargetState {
     QString Text;
     QRect Editor; // the editor's text area on the screen
     std::vector<TargetClick> Clicks;
+    QStringList FunctionKeys; // the function keys pressed in the application ("F11"), in order
 };
 
 class TargetApp {

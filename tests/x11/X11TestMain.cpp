@@ -16,6 +16,11 @@ int main(int argc, char** argv) {
     harness.Session = started.Session.get();
     harness.Problem = started.Problem;
     harness.SkipTests = started.ToolsMissing;
+    // No session bus unless a test starts one of its own: the D-Bus library would otherwise start a bus
+    // for the private display ("dbus-launch --autolaunch", for Qt's accessibility and for every Qt
+    // program the tests start) that outlives the test run and is found by the next run on that display.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     if (started.Session) {
         qputenv("DISPLAY", QByteArray::fromStdString(started.Session->DisplayName()));
         qputenv("QT_QPA_PLATFORM", "xcb");

@@ -137,6 +137,21 @@ bool DesktopWindows::RequestActivation(Window window) {
     return true;
 }
 
+void DesktopWindows::KeepAbove(Window window) {
+    if (window == None || !WindowManagerPresent())
+        return;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(&display_, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 1; // add
+    event.xclient.data.l[1] = static_cast<long>(XInternAtom(&display_, "_NET_WM_STATE_ABOVE", False));
+    event.xclient.data.l[3] = SourceIsPager;
+    XSendEvent(&display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(&display_);
+}
+
 std::vector<Window> DesktopWindows::Clients() {
     if (auto clients = ReadWindowList(display_, root_, clientList_))
         return *clients;

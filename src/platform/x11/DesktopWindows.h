@@ -26,6 +26,9 @@ public:
     // Asks for a window to be raised and focused; false when the window does not exist. The change
     // takes effect when the window manager gets to it: wait for Active() to show it.
     bool RequestActivation(Window window);
+    // Asks the window manager to keep a window above the others (_NET_WM_STATE_ABOVE), as a window that
+    // asks for it when it maps; some window managers drop that wish for a dialog.
+    void KeepAbove(Window window);
     // Whether the server's keyboard focus is in that top-level window now (one round trip): the
     // window manager names a window active a moment before or after it moves the focus there.
     bool HasKeyboardFocus(Window window);

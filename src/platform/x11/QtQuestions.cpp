@@ -72,22 +72,40 @@ MsgAnswer AskMessageBox(const QString& prompt, MsgButtons buttons, MsgIcon icon,
 }
 
 std::optional<QString> AskText(const QString& prompt, const QString& title, const QString& defaultText) {
-    bool accepted = false;
-    QString text = QInputDialog::getText(nullptr, title, prompt, QLineEdit::Normal, defaultText, &accepted);
-    if (!accepted)
+    QInputDialog box;
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (box.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return box.textValue();
 }
 
+namespace {
+
+// The path chosen in a file dialog kept above the program's windows; "" when cancelled.
+QString AskFileName(const FileDialogRequest& request, QFileDialog::AcceptMode mode, const QString& start) {
+    QFileDialog dialog(nullptr, request.Title, start, FilterText(request));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
 QString AskOpenFileName(const FileDialogRequest& request) {
-    return QFileDialog::getOpenFileName(nullptr, request.Title, request.InitialFolder, FilterText(request));
+    return AskFileName(request, QFileDialog::AcceptOpen, request.InitialFolder);
 }
 
 QString AskSaveFileName(const FileDialogRequest& request) {
     const QString proposed = request.ProposedName.isEmpty()
                                  ? request.InitialFolder
                                  : QDir(request.InitialFolder).filePath(request.ProposedName);
-    return QFileDialog::getSaveFileName(nullptr, request.Title, proposed, FilterText(request));
+    return AskFileName(request, QFileDialog::AcceptSave, proposed);
 }
 
 void Beep() {

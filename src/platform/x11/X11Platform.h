@@ -5,7 +5,14 @@
 
 #include "platform/Platform.h"
 
+#include <QStringList>
+
 #include <memory>
+#include <vector>
+
+namespace x11 {
+struct GlobalKey;
+}
 
 class X11Platform final : public Platform {
 public:
@@ -21,6 +28,9 @@ public:
     // Makes everything the server has handled so far (other clients' input included) visible to the
     // next key-state question.
     void SyncWithServer();
+    // Grabs the program's global keys (see GlobalKeyGrabs), letting go of those grabbed before; gives the
+    // names of those another program holds.
+    QStringList GrabGlobalKeys(const std::vector<x11::GlobalKey>& keys);
     // False when the key table is fed by keymap snapshots instead of XInput2 raw events.
     bool KeysComeAsEvents() const override;
 
