@@ -44,9 +44,9 @@ QString Menu(const std::vector<QString>& clips, bool lowerCase) {
 
 QString HelpText() {
     static const QStringList Lines = {
-        QStringLiteral("              VoderOzuva Clipboard"),
+        QStringLiteral("              Zadeduza Clipboard"),
         QString(),
-        QStringLiteral("The VoderOzuva Clipboard is empty."),
+        QStringLiteral("The Zadeduza Clipboard is empty."),
         QString(),
         QStringLiteral("Mark and copy, with 'Ctrl + C' or the"),
         QStringLiteral("Copy button, the clips you want. Your"),
@@ -57,8 +57,8 @@ QString HelpText() {
         QString(),
         QStringLiteral("If you don't want a clip to appear on"),
         QStringLiteral("this list, uncheck the checkbox above"),
-        QStringLiteral("the Copy button, and use the Windows"),
-        QStringLiteral("Clipboard - 'Ctrl + C' to copy, 'Ctrl + X'"),
+        QStringLiteral("the Copy button, and use the desktop's"),
+        QStringLiteral("clipboard - 'Ctrl + C' to copy, 'Ctrl + X'"),
         QStringLiteral("to cut, and 'Ctrl + V' to paste."),
     };
     return Lines.join(LineEnd);
