@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int StandardTwipsPerPixel = 15;
+// The box's distance from the window's edges.
+constexpr int BoxMarginTwips = 120;
 // How long one wait for window events may last while the prompt is open.
 constexpr int EventWaitMs = 50;
 
@@ -67,7 +69,8 @@ frmPassword::frmPassword(Platform& platform, QWidget* parent)
     column->addWidget(txtPW);
     column->addLayout(buttons);
     column->setSizeConstraint(QLayout::SetFixedSize);
-    setMinimumWidth(Pixels(WidthTwips, platform.TwipsPerPixelX()));
+    // The window never narrower than designed.
+    txtPW->setMinimumWidth(Pixels(WidthTwips - 2 * BoxMarginTwips, platform.TwipsPerPixelX()));
 }
 
 bool frmPassword::AskAccessCode(const QString& accessCode, const QWidget& beside) {

@@ -102,8 +102,8 @@ void frmArea::BuildControls() {
     lblMess->setAutoFillBackground(true);
     lblMess->setStyleSheet(QStringLiteral("background-color: white; color: black;"));
     lblMess->setAccessibleName(QStringLiteral("Instructions"));
-    // Room for the heading and two lines of instructions.
-    lblMess->setMinimumHeight(lblMess->fontMetrics().lineSpacing() * 4);
+    // Room for the heading and the six instructions of a measurement.
+    lblMess->setMinimumHeight(lblMess->fontMetrics().lineSpacing() * 7 + 4);
     txtResults = new QPlainTextEdit(QStringLiteral("Results:\n"), this);
     txtResults->setReadOnly(true);
     txtResults->setAccessibleName(QStringLiteral("Results"));
