@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -141,16 +142,22 @@ TEST_F(PickListTest, AClickOnTheEmptyListOrBelowTheLastLineTypesNothing) {
     EXPECT_EQ(Editor().Text(), QStringLiteral("typed once"));
 }
 
-TEST_F(PickListTest, TheEColumnHandsTheEntrysShortFormToTheEditor) {
-    ASSERT_TRUE(Start());
+TEST_F(PickListTest, TheEColumnHandsAUsersShortFormToTheEditorAndAnEntryToTheEntryWindow) {
+    ASSERT_TRUE(
+        Start(Line(), {{QStringLiteral("sig"), QStringLiteral("with kind regards"), QStringLiteral("°")}}));
     std::vector<QString> edited;
     // The editor's hook, as the program puts it at start-up.
     Picks().EditEntry = [&edited](const QString& shortForm) { edited.push_back(shortForm); };
     Menu(MainWindowEvent::mnuPick_Click);
     Picks().PasteToPickList(QStringLiteral("first"));
     Picks().PasteToPickList(QStringLiteral("second"));
-    ClickEditColumn(1);
-    EXPECT_EQ(edited, std::vector<QString>{QStringLiteral("zzaab")});
+    ClickEditColumn(0);
+    EXPECT_EQ(edited, std::vector<QString>{QStringLiteral("sig")});
+    EXPECT_FALSE(Picks().EntryWindow().isVisible());
+    ClickEditColumn(2);
+    EXPECT_EQ(edited.size(), 1u);
+    EXPECT_TRUE(Picks().EntryWindow().isVisible());
+    EXPECT_EQ(Picks().EntryWindow().Key(), QStringLiteral("zzaab"));
 }
 
 // A user's own long short form in list 1: the E column opens the short-form editor on it, and what the
@@ -369,7 +376,8 @@ TEST_F(PickListTest, TheAccessCodePromptAsksInWordsAndClosesWithOkCancelOrEsc) {
         bool asked = false;
         desktop.Clock().After(50, [&] {
             asked = prompt.isVisible() && prompt.lblAsk->text() == frmPassword::AskText &&
-                    prompt.cmdOK->isVisible() && prompt.cmdCancel->isVisible() && prompt.txtPW->hasFocus();
+                    prompt.cmdOK->isVisible() && prompt.cmdCancel->isVisible() &&
+                    prompt.focusWidget() == prompt.txtPW;
             prompt.txtPW->insert(step.Typed);
             if (prompt.isVisible()) {
                 step.End();

@@ -8,6 +8,7 @@
 #include "settings/ImageEditor.h"
 #include "tools/frmArea.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
@@ -208,7 +209,10 @@ TEST(AreaFromMap, EachUnitChosenByItsCaptionMeasuresInThatUnit) {
             }
         }
         ASSERT_NE(option, nullptr);
-        EXPECT_EQ(option->accessibleName(), option->text());
+        // What the accessibility bus names the option: its own caption.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(option);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), option->text());
         option->click();
         EXPECT_TRUE(option->isChecked());
         s.Measure(QStringLiteral("1"), Square);

@@ -78,7 +78,8 @@ void ExpectButtonFits(const QAbstractButton& button) {
 }
 
 void ExpectLabelFits(const QLabel& label) {
-    const QString text = label.text();
+    // A label that names a box shows its "&" as the underline of the box's key.
+    const QString text = label.buddy() ? QString(label.text()).remove(u'&') : label.text();
     if (text.isEmpty() || Qt::mightBeRichText(text)) {
         return;
     }
@@ -96,6 +97,7 @@ void ExpectWindowFits(QWidget& window) {
     SCOPED_TRACE(Name(window));
     ASSERT_TRUE(window.isVisible()) << "the window is not open";
     QCoreApplication::processEvents(); // the layouts settle
+    int seen = 0;
     for (QWidget* control : window.findChildren<QWidget*>()) {
         if (!control->isVisibleTo(&window) || control->isWindow()) {
             continue;
@@ -105,6 +107,7 @@ void ExpectWindowFits(QWidget& window) {
         if (!button && !label) {
             continue;
         }
+        ++seen;
         // Only the captions of the window's own controls, not the parts of compound ones (a scroll
         // area's corner, a spin box's arrows).
         if (button) {
@@ -118,6 +121,7 @@ void ExpectWindowFits(QWidget& window) {
             << inWindow.width() << "x" << inWindow.height() << " in " << window.width() << "x"
             << window.height();
     }
+    EXPECT_GT(seen, 0) << "no control of the window was looked at";
 }
 
 class WindowFitTest : public ::testing::TestWithParam<int> {

@@ -48,7 +48,7 @@ TEST_F(DisplayPanelTest, ColourWidthsPlaceAndLabel) {
     EXPECT_EQ(BackgroundOf(panel), QColor(0xFB, 0xD5, 0x3C));
     EXPECT_EQ(BackgroundOf(*panel.lblPFDisp), QColor(0xFB, 0xD5, 0x3C));
     panel.SetWidths(3060, 3000);
-    EXPECT_EQ(panel.PanelWidth(), 3060);
+    EXPECT_EQ(panel.PanelWidth(), 3090); // wide enough for the label, 90 twips in from its left edge
     EXPECT_EQ(panel.LabelWidthNow(), 3000);
     panel.PlaceAt(-300, 4500);
     EXPECT_EQ(panel.pos(), QPoint(300, -20));
