@@ -172,8 +172,14 @@ void frmArea::Message(const QString& text) {
     c_.Desktop.MsgBox(text, MsgButtons::Ok, MsgIcon::Information, Title);
 }
 
+// The box is named "Instructions" for screen readers, which read what it says as its description.
+void frmArea::SetInstructions(const QString& text) {
+    lblMess->setText(text);
+    lblMess->setAccessibleDescription(text);
+}
+
 void frmArea::Instruct(const QString& line) {
-    lblMess->setText(lblMess->text() + line + u'\n');
+    SetInstructions(lblMess->text() + line + u'\n');
 }
 
 void frmArea::cmdStart_Click() {
@@ -198,7 +204,7 @@ void frmArea::BeginMeasurement() {
     cancelled_ = false;
     txtResults->setFocus();
     txtResults->setPlainText(QStringLiteral("Results:"));
-    lblMess->setText(QStringLiteral("Instructions:\n"));
+    SetInstructions(QStringLiteral("Instructions:\n"));
     if (scaleKnown_) {
         Instruct(QStringLiteral("Scale already established"));
         Instruct(QStringLiteral("Click on top left corner of area (Point A)"));

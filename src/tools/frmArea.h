@@ -76,6 +76,7 @@ private:
     bool TakeClick(const QPoint& position);
     bool OnOwnWindow(const QPoint& position) const;
     void Instruct(const QString& line);
+    void SetInstructions(const QString& text);
     void Message(const QString& text);
 
     Context c_;

@@ -161,10 +161,9 @@ TEST_F(ToolsEndToEndTest, AreaFromAMapMeasuresInEachUnitTheUserChooses) {
     };
     // Each click once the white box asks for it.
     auto clickWhenAsked = [&](const QPoint& point, const QString& asked) {
-        ASSERT_TRUE(
-            WaitFor([&] { return tree_->Text(*instructions).value_or(QString()).trimmed().endsWith(asked); },
-                    Pump(), 10000))
-            << "the instructions say: " << tree_->Text(*instructions).value_or(QString()).toStdString();
+        ASSERT_TRUE(WaitFor([&] { return tree_->Description(*instructions).trimmed().endsWith(asked); },
+                            Pump(), 10000))
+            << "the instructions say: " << tree_->Description(*instructions).toStdString();
         user_->ClickAt(point.x(), point.y());
     };
 
@@ -180,10 +179,10 @@ TEST_F(ToolsEndToEndTest, AreaFromAMapMeasuresInEachUnitTheUserChooses) {
     for (const Case& unit : cases) {
         SCOPED_TRACE(unit.Unit);
         ASSERT_NO_FATAL_FAILURE(clickOn(AccessibleRole::RadioButton, QString::fromUtf8(unit.Unit)));
-        ASSERT_NO_FATAL_FAILURE(clickOn(AccessibleRole::Text, QStringLiteral("Length of Scale on map")));
+        ASSERT_NO_FATAL_FAILURE(clickOn(AccessibleRole::Text, QStringLiteral("Length of Scale on map:")));
         user_->TapWithControl(XK_a);
         user_->Type(QStringLiteral("1"));
-        const auto length = tree_->Find(AccessibleRole::Text, QStringLiteral("Length of Scale on map"));
+        const auto length = tree_->Find(AccessibleRole::Text, QStringLiteral("Length of Scale on map:"));
         ASSERT_TRUE(length);
         ASSERT_TRUE(WaitFor([&] { return tree_->Text(*length) == QStringLiteral("1"); }, Pump(), 10000))
             << "the length box holds " << tree_->Text(*length).value_or(QString()).toStdString();
