@@ -148,7 +148,7 @@ void ClipMenu::PasteAll(QChar separator, const MenuPress& press) {
 // put the overlay's cursor back is not typed: it would move the caret in the user's document.
 void ClipMenu::ClearList() {
     const MsgAnswer answer =
-        c_.Desktop.MsgBox(QStringLiteral("Do you want to clear all clips from the VoderOzuva Clipboard?"),
+        c_.Desktop.MsgBox(QStringLiteral("Do you want to clear all clips from the Zadeduza Clipboard?"),
                           MsgButtons::YesNo, MsgIcon::Question, c_.WindowTitle);
     if (answer != MsgAnswer::No) {
         c_.Store.Clear();

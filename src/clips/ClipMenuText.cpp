@@ -44,9 +44,9 @@ QString Menu(const std::vector<QString>& clips, bool lowerCase) {
 
 QString HelpText(bool historyOn) {
     static const QStringList Title = {
-        QStringLiteral("              VoderOzuva Clipboard"),
+        QStringLiteral("              Zadeduza Clipboard"),
         QString(),
-        QStringLiteral("The VoderOzuva Clipboard is empty."),
+        QStringLiteral("The Zadeduza Clipboard is empty."),
         QString(),
     };
     static const QStringList HistoryOff = {
@@ -54,7 +54,7 @@ QString HelpText(bool historyOn) {
         QStringLiteral("Ctrl + X copy to the desktop's clipboard"),
         QStringLiteral("only. To keep them here as well, tick the"),
         QStringLiteral("small check box beside the letter buttons"),
-        QStringLiteral("(\"Copy Ctrl + C's to MP Clipboard\")."),
+        QStringLiteral("(\"Keep Ctrl + C copies as clips\")."),
         QString(),
     };
     static const QStringList Lines = {
@@ -67,8 +67,8 @@ QString HelpText(bool historyOn) {
         QString(),
         QStringLiteral("If you don't want a clip to appear on"),
         QStringLiteral("this list, uncheck the checkbox above"),
-        QStringLiteral("the Copy button, and use the Windows"),
-        QStringLiteral("Clipboard - 'Ctrl + C' to copy, 'Ctrl + X'"),
+        QStringLiteral("the Copy button, and use the desktop's"),
+        QStringLiteral("clipboard - 'Ctrl + C' to copy, 'Ctrl + X'"),
         QStringLiteral("to cut, and 'Ctrl + V' to paste."),
     };
     return (Title + (historyOn ? QStringList() : HistoryOff) + Lines).join(LineEnd);

@@ -21,11 +21,10 @@ const QStringList CustomListFilters{QStringLiteral("Custom List file (*.clt)"),
 
 const QString ImportQuestion =
     QStringLiteral("This command will replace the current short forms database with the\n"
-                   "one on the disk in the a: drive with the one you will load. Have you\n"
-                   "exported the current database so you can restore it if you need to?\n"
-                   "If not, click 'Cancel' and do so now. After loading the new database,\n"
-                   "Zadeduza will close. On reloading Zadeduza, the imported\n"
-                   " database will be used.");
+                   "one in the file you will choose. Have you exported the current database\n"
+                   "so you can restore it if you need to? If not, click 'Cancel' and do so now.\n"
+                   "After loading the new database, Zadeduza will close. On reloading\n"
+                   "Zadeduza, the imported database will be used.");
 
 const QString WrongTypeMessage =
     QStringLiteral("You can only import a database of the same type,\n"
@@ -90,7 +89,7 @@ void FileMenu::mnuFile_Click() {
 
 void FileMenu::mnuExport_Click() {
     const QString path =
-        context_.Desktop.GetSaveFileName({.Title = QStringLiteral("Choose a folder or drive (^_) to save to"),
+        context_.Desktop.GetSaveFileName({.Title = QStringLiteral("Choose a folder to save to"),
                                           .Filters = DatabaseFilters,
                                           .InitialFolder = context_.StartFolder,
                                           .ProposedName = DatabaseFileName});

@@ -6,6 +6,7 @@
 #include "expander/PickListEntries.h"
 #include "picklists/PickLists.h"
 #include "picklists/frmPick.h"
+#include "picklists/frmPickEntry.h"
 #include "platform/Platform.h"
 #include "settings/Settings.h"
 
@@ -35,6 +36,16 @@ bool AddEntry(const PickListWiring& w, QChar list, const QString& text) {
     return true;
 }
 
+bool ChangeEntry(const PickListWiring& w, const QString& key, QChar list, const QString& text) {
+    const QString expansion = text.isEmpty() ? QString() : PickListEntries::StoredExpansion(list, text);
+    // A refusal has been told by the store.
+    if (!w.StoreEntry(key, expansion).Changed) {
+        return false;
+    }
+    w.SaveDatabase(false);
+    return true;
+}
+
 } // namespace
 
 QString LowerCaseOutsideCodes(const QString& text) {
@@ -57,6 +68,12 @@ std::unique_ptr<PickLists> CreatePickLists(const PickListWiring& w) {
             },
         .SymbolLines = [w] { return ToPickLines(PickListEntries::SymbolLines(w.Database), false); },
         .AddEntry = [w](QChar list, const QString& text) { return AddEntry(w, list, text); },
+        .EntryToEdit = [w](const QString& key) -> std::optional<PickEntry> {
+            const auto entry = PickListEntries::EntryToEdit(w.Database, key);
+            return entry ? std::optional<PickEntry>(PickEntry{entry->List, entry->Text}) : std::nullopt;
+        },
+        .ChangeEntry = [w](const QString& key, QChar list,
+                           const QString& text) { return ChangeEntry(w, key, list, text); },
     };
     auto lists = std::make_unique<PickLists>(PickLists::Context{
         .Desktop = w.Desktop,
@@ -78,6 +95,9 @@ std::unique_ptr<PickLists> CreatePickLists(const PickListWiring& w) {
     PickLists& pick = *lists;
     // The list window is one of the program's own: it never becomes the window typed into.
     pick.Window().Shown = [&target = w.Target, &desktop = w.Desktop, &window = pick.Window()] {
+        target.AddOwnWindow(desktop.HandleOfWindow(window));
+    };
+    pick.EntryWindow().Shown = [&target = w.Target, &desktop = w.Desktop, &window = pick.EntryWindow()] {
         target.AddOwnWindow(desktop.HandleOfWindow(window));
     };
     MainWindowEvents& events = w.MainWindow.Events();

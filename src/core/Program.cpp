@@ -90,6 +90,9 @@ bool Program::Start() {
     const ScreenTwips screen{platform_.ScreenWidthTwips(), platform_.ScreenHeightTwips()};
     Setting = ReadSettings(Database.SettingsLine, commandLine, screen);
     ExpanderRunning = Setting.ExpanderEnabled;
+    // Pick list 5 is locked at start only where an owner has an access code to open it: without one
+    // the lock would hide the list from its own user for good.
+    PickList5Password = Setting.AccessNumber != 0;
     ApplySettingsToWindows();
     appearance_->PlaceWindowsAtStart();
     // Registered after the box took its start state: the command line may differ from the box.
@@ -472,5 +475,9 @@ StoreOutcome Program::StoreShortForm(StoreMode mode, const QString& expected, co
 }
 
 bool Program::AskAccessCode() {
-    return password_->AskAccessCode(AccessCode::CodeOf(Setting.AccessNumber), *mainWindow_);
+    // Beside the pick list when it is shown (in pick list mode the main window is hidden).
+    const QWidget& beside = pickLists_ && pickLists_->Window().isVisible()
+                                ? static_cast<const QWidget&>(pickLists_->Window())
+                                : static_cast<const QWidget&>(*mainWindow_);
+    return password_->AskAccessCode(AccessCode::CodeOf(Setting.AccessNumber), beside);
 }

@@ -132,7 +132,8 @@ private:
     bool DefineMode = false;
     TypingCounters Counters;
     ClipStore Clips;
-    // Choosing pick list 5 asks for the access code; on at every start, not kept in the settings.
+    // Choosing pick list 5 asks for the access code; on at every start where an access code is set up,
+    // not kept in the settings.
     bool PickList5Password = true;
 
     Platform& platform_;

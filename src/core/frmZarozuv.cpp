@@ -42,21 +42,21 @@ constexpr CommandButton CommandButtons[] = {
      "Copy",
      {60, 3150, 705, 255},
      false,
-     "Copy selected text to the VoderOzuva clipboard. Access these clips, if they are not showing above, by "
+     "Copy selected text to the Zadeduza Clipboard. Access these clips, if they are not showing above, by "
      "clicking \"MPaste\""},
     {&frmZarozuv::cmdMPaste,
      "cmdMPaste",
      "MPaste",
      {775, 3150, 735, 255},
      false,
-     "Access the MultPaste clipboard to paste any of the last twelve clips copied"},
+     "Open the Zadeduza Clipboard to paste any of the last twelve clips copied"},
     {&frmZarozuv::cmdCopyScreen,
      "cmdCopyScreen",
      "WCopy",
      {1530, 3150, 705, 255},
      false,
-     "Window Copy (F6 when minimized) -- copy the active window to Paint, so you can edit and save the "
-     "captured images"},
+     "Window Copy (F6 when minimized) -- copy the active window into your image editor, so you can edit "
+     "and save the captured image"},
     {&frmZarozuv::cmdCCPaste,
      "cmdCCPaste",
      "CCPaste",
@@ -191,13 +191,13 @@ void frmZarozuv::CreateCheckBoxRow(QWidget& client) {
     chkIncWinClip = new QCheckBox(&client);
     chkIncWinClip->setObjectName(QStringLiteral("chkIncWinClip"));
     chkIncWinClip->setChecked(true);
-    chkIncWinClip->setToolTip(QStringLiteral(
-        "Uncheck this box when you don't want Ctrl + C and Ctrl + X copying clips to the MP clipboard"));
+    chkIncWinClip->setToolTip(QStringLiteral("Uncheck this box when you don't want Ctrl + C and Ctrl + X "
+                                             "copying clips to the Zadeduza Clipboard"));
     PlaceControl(*chkIncWinClip, CheckBoxRect);
     connect(chkIncWinClip, &QCheckBox::toggled, this,
             [this] { events_.Raise(MainWindowEvent::chkIncWinClip_Click); });
 
-    lblchk = new QLabel(QStringLiteral("Copy Ctrl + C's to  MP Clipboard"), &client);
+    lblchk = new QLabel(QStringLiteral("Keep Ctrl + C copies as clips"), &client);
     lblchk->setObjectName(QStringLiteral("lblchk"));
     chkIncWinClip->setAccessibleName(lblchk->text()); // the box has no caption of its own: the label is it
     lblchk->setWordWrap(true);

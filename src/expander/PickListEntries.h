@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 #include <vector>
 
 // The pick lists' entries in the short-form database. An entry of list n is an added entry of group z
@@ -15,9 +17,11 @@ namespace PickListEntries {
 
 // One line of the list window.
 struct Line {
-    QString Key;     // the entry's short form
-    QString Display; // the entry on one line: line breaks shown as back-quotes, codes as "#"
-    QString Run;     // the text typed when the line is clicked
+    QString Key; // the entry's short form
+    // The entry on one line: line breaks shown as back-quotes, date codes as "#"; in the pick lists a
+    // recorded macro shows as "Macro: " and its name, other macro codes as the keys they press.
+    QString Display;
+    QString Run; // the text typed when the line is clicked
 };
 
 // The most lines the symbols list shows.
@@ -36,6 +40,17 @@ std::vector<Line> SymbolLines(const ShortFormDatabase& database,
 QString NextKey(const QString& groupZ);
 // The key after this one: base 26 over its last three letters; after "zzzzz" comes "zzaaa".
 QString KeyAfter(const QString& key);
-// The expansion stored for a text added to list `list`: the list's digit, "|", the text, the added marker.
+// The expansion stored for a text added to list `list`: the list's digit, "|", the text, the added
+// marker. Every line break of the text (CR LF, or LF or CR alone as other systems write them) is
+// stored as one.
 QString StoredExpansion(QChar list, const QString& text);
+
+// A pick-list entry as its user edits it: its list and its text, line breaks as CR LF.
+struct EditableEntry {
+    QChar List;
+    QString Text;
+};
+// The entry of this "zz" short form; nullopt when there is none, or when it holds a date code (which
+// only the short-form editor keeps as written).
+std::optional<EditableEntry> EntryToEdit(const ShortFormDatabase& database, const QString& key);
 } // namespace PickListEntries

@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPalette>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int StandardTwipsPerPixel = 15;
@@ -68,7 +70,8 @@ void frmPFDisp::PlaceAt(int top, int left) {
 }
 
 void frmPFDisp::SetWidths(int panelWidth, int labelWidth) {
-    resize(PixelsX(panelWidth), PixelsY(DesignHeight));
+    // The panel holds its label whole: the label, set in from the left edge, never runs past the right.
+    resize(std::max(PixelsX(panelWidth), PixelsX(LabelLeft) + PixelsX(labelWidth)), PixelsY(DesignHeight));
     lblPFDisp->setGeometry(PixelsX(LabelLeft), 0, PixelsX(labelWidth), PixelsY(DesignHeight));
 }
 

@@ -55,7 +55,9 @@ void PickLists::PlaceBesideMainWindow(const QString& caption) {
     window_->hide();
     window_->SetWidthTwips(frmPick::BesideWidthTwips);
     const MainPlace main = PlaceOf(c_.MainWindow, c_.Desktop);
-    window_->MoveTwips(main.Left - frmPick::BesideWidthTwips, main.Top);
+    // Its right edge at the main window's left edge: the window may be wider than designed where its
+    // captions need the room.
+    window_->MoveTwips(main.Left - window_->WidthTwips(), main.Top);
     SetCaption(caption);
     window_->show();
 }
@@ -63,8 +65,10 @@ void PickLists::PlaceBesideMainWindow(const QString& caption) {
 void PickLists::KeepRightEdgeAtModeWidth() {
     const int width = window_->WidthTwips();
     if (width != frmPick::ModeWidthTwips) {
-        window_->MoveTwips(window_->LeftTwips() + width - frmPick::ModeWidthTwips, window_->TopTwips());
+        // The width may stay larger where the captions need it: the right edge stays all the same.
+        const int right = window_->LeftTwips() + width;
         window_->SetWidthTwips(frmPick::ModeWidthTwips);
+        window_->MoveTwips(right - window_->WidthTwips(), window_->TopTwips());
     }
 }
 

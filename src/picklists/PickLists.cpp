@@ -1,6 +1,7 @@
 #include "picklists/PickLists.h"
 
 #include "picklists/frmPick.h"
+#include "picklists/frmPickEntry.h"
 #include "platform/Platform.h"
 #include "settings/Settings.h"
 #include "typing/KeystrokeOutput.h"
@@ -34,7 +35,7 @@ QString FullListMessage(int capacity) {
 
 PickLists::PickLists(Context context)
     : c_(std::move(context)), window_(std::make_unique<frmPick>(c_.Desktop)),
-      recorder_(c_.Desktop, c_.Output) {
+      entryWindow_(std::make_unique<frmPickEntry>()), recorder_(c_.Desktop, c_.Output) {
     ConnectControls();
 }
 
@@ -153,10 +154,41 @@ void PickLists::txtExp_MouseDown(int row, int xTwips) {
 }
 
 void PickLists::txtShFm_MouseDown(int row) {
-    if (row < 0 || row >= static_cast<int>(Lines.size()) || !EditEntry) {
+    if (row < 0 || row >= static_cast<int>(Lines.size())) {
         return;
     }
-    EditEntry(Lines[row].Key.trimmed());
+    const QString key = Lines[row].Key.trimmed();
+    // An entry of the lists is edited as the text it types; a short form or a symbol in the
+    // short-form editor.
+    if (c_.Host.EntryToEdit && c_.Host.ChangeEntry) {
+        if (const std::optional<PickEntry> entry = c_.Host.EntryToEdit(key)) {
+            EditInEntryWindow(key, *entry);
+            return;
+        }
+    }
+    if (EditEntry) {
+        EditEntry(key);
+    }
+}
+
+void PickLists::EditInEntryWindow(const QString& key, const PickEntry& entry) {
+    auto save = [this, key](QChar list, const QString& text) {
+        if (!c_.Host.ChangeEntry(key, list, text)) {
+            return false;
+        }
+        RefreshShownList();
+        return true;
+    };
+    auto remove = [this, key] {
+        const MsgAnswer answer = c_.Desktop.MsgBox(QStringLiteral("Delete this entry from the pick list?"),
+                                                   MsgButtons::YesNo, MsgIcon::Question, c_.WindowTitle);
+        if (answer != MsgAnswer::Yes || !c_.Host.ChangeEntry(key, u'1', QString())) {
+            return false;
+        }
+        RefreshShownList();
+        return true;
+    };
+    entryWindow_->Open(key, entry.List, entry.Text, save, remove);
 }
 
 void PickLists::optList_Click(int list) {

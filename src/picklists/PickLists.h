@@ -13,6 +13,7 @@ class KeystrokeOutput;
 class Platform;
 class QWidget;
 class frmPick;
+class frmPickEntry;
 struct Settings;
 
 // The five pick lists and the symbols list in the Pick List window: a click on a line types its text
@@ -53,6 +54,8 @@ public:
     static constexpr int PickListCapacity = 40;
 
     frmPick& Window() { return *window_; }
+    // The window in which the E column edits an entry's text.
+    frmPickEntry& EntryWindow() { return *entryWindow_; }
 
     // --- The lists (PickLists.cpp) ---
     // Rebuilds the lines of the current list; unless countOnly, also shows them, with place first
@@ -120,9 +123,11 @@ private:
     void ChooseOption(QChar list);
     void ConnectControls();
     void CapsLockOff();
+    void EditInEntryWindow(const QString& key, const PickEntry& entry);
 
     Context c_;
     std::unique_ptr<frmPick> window_;
+    std::unique_ptr<frmPickEntry> entryWindow_;
     MacroRecorder recorder_;
     // Where the recording stood when the M button went down; -1 when it did not go down.
     qsizetype recordingAtPress_ = -1;

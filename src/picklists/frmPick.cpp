@@ -9,6 +9,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -63,7 +67,7 @@ frmPick::frmPick(Platform& platform, QWidget* parent)
                       800 + 210 * i, ButtonTop, 200, ButtonHeight);
     }
     cmdUpMode = AddButton(QStringLiteral("cmdUpMode"), QStringLiteral(">"),
-                          QStringLiteral("Open Main Window, with VoderOzuva Clipboard, CalcSheet and Menus"),
+                          QStringLiteral("Open Main Window, with Zadeduza Clipboard, CalcSheet and Menus"),
                           2520, ButtonTop, 200, ButtonHeight);
     Command1 = AddButton(QStringLiteral("Command1"), QStringLiteral("Paste to Pick L."), PasteToolTip, 3000,
                          ButtonTop, 1275, ButtonHeight);
@@ -89,10 +93,80 @@ frmPick::frmPick(Platform& platform, QWidget* parent)
     txtShFm = AddList(QStringLiteral("txtShFm"), QStringLiteral("E"), 0, 210);
     txtShFm->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtExp = AddList(QStringLiteral("txtExp"), QStringLiteral("Pick list entries"), 215, 4060);
-    resize(PixelsX(DesignWidth), PixelsY(ListTop + 495 + 240 + 400));
+    FitCaptions();
+    resize(PixelsX(DesignWidth), PixelsY(ListTop + 495 + 240 + 400) + ListShift());
     // Clicks only: the application the entries are typed into keeps the keyboard focus.
     setWindowFlag(Qt::WindowDoesNotAcceptFocus, true);
     platform.SetWindowTopmost(*this);
+}
+
+namespace {
+
+// The width a button needs to show its caption whole in the current style and font.
+int ButtonWidthForCaption(const QPushButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.rect = QRect(0, 0, 1000, 1000);
+    const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    const int margins = option.rect.width() - contents.width();
+    return button.fontMetrics().horizontalAdvance(QString(button.text()).remove(u'&')) + margins + 2;
+}
+
+int ButtonHeightForCaption(const QPushButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.rect = QRect(0, 0, 1000, 1000);
+    const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    return button.fontMetrics().height() + option.rect.height() - contents.height();
+}
+
+} // namespace
+
+// The controls keep their places where their captions fit there; a larger font or a higher
+// resolution widens a button or a label and moves the ones right of it along, and moves the lists down
+// below the taller rows.
+void frmPick::FitCaptions() {
+    std::vector<QPushButton*> top{cmdPLHelp, cmdPasteToPickSm, cmdSwitch, cmdMacroRec};
+    top.insert(top.end(), cmdChar.begin(), cmdChar.end());
+    top.push_back(cmdUpMode);
+    top.push_back(Command1);
+    int height = 0;
+    for (QPushButton* button : top) {
+        height = std::max({height, button->height(), ButtonHeightForCaption(*button)});
+    }
+    int right = 0;
+    for (QPushButton* button : top) {
+        const int left = std::max(button->x(), right);
+        const int width = std::max(button->width(), ButtonWidthForCaption(*button));
+        button->setGeometry(left, button->y(), width, height);
+        right = left + width;
+    }
+    // The second row: the E column's heading, "List to use:" and the five options, below the buttons.
+    const int rowTop = std::max(PixelsY(280), cmdPLHelp->geometry().bottom() + 2);
+    const int rowHeight = std::max({PixelsY(240), Label1->sizeHint().height(),
+                                    lblListNum->sizeHint().height(), optList[0]->sizeHint().height()});
+    Label1->setGeometry(Label1->x(), rowTop, std::max(Label1->width(), Label1->sizeHint().width()),
+                        rowHeight);
+    right = Label1->geometry().right() + 1;
+    lblListNum->setGeometry(std::max(lblListNum->x(), right), rowTop,
+                            std::max(lblListNum->width(), lblListNum->sizeHint().width()), rowHeight);
+    right = lblListNum->geometry().right() + 1;
+    for (QRadioButton* option : optList) {
+        const int left = std::max(option->x(), right);
+        const int width = std::max(option->width(), option->sizeHint().width());
+        option->setGeometry(left, rowTop, width, rowHeight);
+        right = left + width;
+    }
+    listTop_ = std::max(PixelsY(ListTop), rowTop + rowHeight + 2);
+    for (QListWidget* list : {txtShFm, txtExp}) {
+        list->move(list->x(), listTop_);
+    }
+    // Narrower than this, ">" or the last option would be cut.
+    setMinimumWidth(std::max(cmdUpMode->geometry().right(), optList.back()->geometry().right()) + 4);
+}
+
+int frmPick::ListShift() const {
+    return listTop_ - PixelsY(ListTop);
 }
 
 QPushButton* frmPick::AddButton(const QString& name, const QString& caption, const QString& toolTip, int left,
@@ -143,7 +217,8 @@ void frmPick::ShowLines(const std::vector<QString>& lines, int rowTwips, int win
     const int boxHeight = PixelsY(rows * rowTwips + boxExtraTwips);
     txtShFm->resize(txtShFm->width(), boxHeight);
     txtExp->resize(txtExp->width(), boxHeight);
-    resize(width(), PixelsY(rows * rowTwips + windowExtraTwips) - (frameGeometry().height() - height()));
+    resize(width(),
+           PixelsY(rows * rowTwips + windowExtraTwips) + ListShift() - (frameGeometry().height() - height()));
 }
 
 std::vector<QString> frmPick::Lines() const {
@@ -211,6 +286,8 @@ void frmPick::showEvent(QShowEvent* event) {
 void frmPick::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     txtExp->resize(std::max(1, width() - PixelsX(EntriesWidthAllowance)), txtExp->height());
+    // "Paste to Pick L." shows where the window is wide enough for it whole ("P" does the same).
+    Command1->setVisible(Command1->geometry().right() < width());
 }
 
 bool frmPick::eventFilter(QObject* watched, QEvent* event) {

@@ -82,7 +82,11 @@ private:
     void Place(QWidget& control, int left, int top, int width, int height);
     int PixelsX(int twips) const;
     int PixelsY(int twips) const;
+    void FitCaptions();
+    // How far the lists stand below their designed place, for the captions above them.
+    int ListShift() const;
 
     int twipsPerPixelX_;
     int twipsPerPixelY_;
+    int listTop_ = 0;
 };

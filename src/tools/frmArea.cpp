@@ -5,12 +5,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineF>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -45,75 +48,90 @@ QRect frmArea::Twips(int left, int top, int width, int height) const {
 }
 
 void frmArea::BuildControls() {
+    // Laid out by the window's layouts, so that every caption shows whole at any font size and
+    // resolution: each unit is an option whose caption is its own name.
     lblInt = new QLabel(
         QStringLiteral("Provide the info about the Scale on the on-screen map, then click Start and "
                        "follow the Instructions:"),
         this);
     lblInt->setWordWrap(true);
-    lblInt->setGeometry(Twips(120, 40, 3615, 495));
-    lblScale = new QLabel(QStringLiteral("Scale on map is in: feet:"), this);
-    lblScale->setGeometry(Twips(120, 600, 1760, 240));
-    optfeet = new QRadioButton(this);
-    optfeet->setGeometry(Twips(1880, 600, 280, 240));
-    optfeet->setAccessibleName(QStringLiteral("feet"));
+    lblScale = new QLabel(QStringLiteral("Scale on map is in:"), this);
+    optfeet = AddUnit(QStringLiteral("optfeet"), QStringLiteral("feet"), AreaMath::Unit::Feet);
     optfeet->setChecked(true);
-    connect(optfeet, &QRadioButton::clicked, this, [this] { ChooseUnit(AreaMath::Unit::Feet); });
-    optMiles = AddUnit(QStringLiteral("miles:"), 2160, 2640, 600, AreaMath::Unit::Miles);
-    optMeters = AddUnit(QStringLiteral("meters:"), 2920, 3480, 600, AreaMath::Unit::Meters);
-    optKM = AddUnit(QStringLiteral("km:"), 1560, 1880, 840, AreaMath::Unit::Km);
-    optNM = AddUnit(QStringLiteral("nautical miles:"), 2440, 3480, 840, AreaMath::Unit::NauticalMiles);
+    optMiles = AddUnit(QStringLiteral("optMiles"), QStringLiteral("miles"), AreaMath::Unit::Miles);
+    optMeters = AddUnit(QStringLiteral("optMeters"), QStringLiteral("meters"), AreaMath::Unit::Meters);
+    optKM = AddUnit(QStringLiteral("optKM"), QStringLiteral("km"), AreaMath::Unit::Km);
+    optNM = AddUnit(QStringLiteral("optNM"), QStringLiteral("nautical miles"), AreaMath::Unit::NauticalMiles);
+    auto* units = new QGridLayout;
+    units->addWidget(lblScale, 0, 0);
+    units->addWidget(optfeet, 0, 1);
+    units->addWidget(optMiles, 0, 2);
+    units->addWidget(optMeters, 0, 3);
+    units->addWidget(optKM, 1, 1);
+    units->addWidget(optNM, 1, 2, 1, 2);
+    units->setColumnStretch(4, 1);
 
     lblLen = new QLabel(QStringLiteral("Length of Scale on map:"), this);
-    lblLen->setGeometry(Twips(120, 1200, 1800, 285));
     txtScaleLen = new QLineEdit(this);
-    txtScaleLen->setGeometry(Twips(1920, 1200, 735, 285));
     txtScaleLen->setAccessibleName(lblLen->text());
+    lblLen->setBuddy(txtScaleLen);
     txtScaleLen->installEventFilter(this);
     // A new length is a new scale.
     connect(txtScaleLen, &QLineEdit::textEdited, this, [this] { scaleKnown_ = false; });
     cmdStart = new QPushButton(QStringLiteral("&Start"), this);
-    cmdStart->setGeometry(Twips(2895, 1200, 840, 285));
     cmdStart->setAccessibleName(QStringLiteral("Start"));
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
+    auto* scale = new QHBoxLayout;
+    scale->addWidget(lblLen);
+    scale->addWidget(txtScaleLen, 1);
+    scale->addWidget(cmdStart);
+
     cmdHelp = new QPushButton(QStringLiteral("?"), this);
-    cmdHelp->setGeometry(Twips(120, 1460, 375, 285));
     cmdHelp->setToolTip(
         QStringLiteral("Area from Map Help - including important stuff to know when using it with "
                        "Google Earth!"));
     cmdHelp->setAccessibleName(QStringLiteral("Area from Map Help"));
     connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+    auto* help = new QHBoxLayout;
+    help->addWidget(cmdHelp);
+    help->addStretch(1);
 
     lblMess = new QLabel(QStringLiteral("Instructions:"), this);
-    lblMess->setGeometry(Twips(120, 1800, 3590, 1455));
     lblMess->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblMess->setWordWrap(true);
     lblMess->setAutoFillBackground(true);
     lblMess->setStyleSheet(QStringLiteral("background-color: white; color: black;"));
     lblMess->setAccessibleName(QStringLiteral("Instructions"));
+    // Room for the heading and the six instructions of a measurement.
+    lblMess->setMinimumHeight(lblMess->fontMetrics().lineSpacing() * 7 + 4);
     txtResults = new QPlainTextEdit(QStringLiteral("Results:\n"), this);
-    txtResults->setGeometry(Twips(120, 3360, 3615, 2415));
     txtResults->setReadOnly(true);
     txtResults->setAccessibleName(QStringLiteral("Results"));
-    resize(Twips(0, 0, 3855, 5900).size());
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(lblInt);
+    column->addLayout(units);
+    column->addLayout(scale);
+    column->addLayout(help);
+    column->addWidget(lblMess);
+    column->addWidget(txtResults, 1);
+    resize(sizeHint().expandedTo(Twips(0, 0, 3855, 5900).size()));
 }
 
-QRadioButton* frmArea::AddUnit(const QString& label, int labelLeft, int buttonLeft, int top,
-                               AreaMath::Unit unit) {
-    auto* caption = new QLabel(label, this);
-    caption->setGeometry(Twips(labelLeft, top, buttonLeft - labelLeft, 240));
-    auto* button = new QRadioButton(this);
-    button->setGeometry(Twips(buttonLeft, top, 280, 240));
-    QString name = label;
-    name.chop(1); // the label's colon
-    button->setAccessibleName(name);
+QRadioButton* frmArea::AddUnit(const QString& objectName, const QString& caption, AreaMath::Unit unit) {
+    auto* button = new QRadioButton(caption, this);
+    button->setObjectName(objectName);
     connect(button, &QRadioButton::clicked, this, [this, unit] { ChooseUnit(unit); });
     return button;
 }
 
 void frmArea::ShowOver(const QRect& mainWindowGeometry, const QColor& backColour) {
     const int offset = OffsetFromMainWindowTwips / ValidTwipsPerPixel(c_.Desktop.TwipsPerPixelY());
-    setGeometry(mainWindowGeometry.left(), mainWindowGeometry.top() + offset, mainWindowGeometry.width(),
-                std::max(mainWindowGeometry.height() - offset, 1));
+    // Never narrower or shorter than its captions need, whatever the main window's size.
+    const QSize least = minimumSizeHint();
+    setGeometry(mainWindowGeometry.left(), mainWindowGeometry.top() + offset,
+                std::max(mainWindowGeometry.width(), least.width()),
+                std::max(mainWindowGeometry.height() - offset, least.height()));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, backColour);
     setPalette(colours);
@@ -154,8 +172,14 @@ void frmArea::Message(const QString& text) {
     c_.Desktop.MsgBox(text, MsgButtons::Ok, MsgIcon::Information, Title);
 }
 
+// The box is named "Instructions" for screen readers, which read what it says as its description.
+void frmArea::SetInstructions(const QString& text) {
+    lblMess->setText(text);
+    lblMess->setAccessibleDescription(text);
+}
+
 void frmArea::Instruct(const QString& line) {
-    lblMess->setText(lblMess->text() + line + u'\n');
+    SetInstructions(lblMess->text() + line + u'\n');
 }
 
 void frmArea::cmdStart_Click() {
@@ -180,7 +204,7 @@ void frmArea::BeginMeasurement() {
     cancelled_ = false;
     txtResults->setFocus();
     txtResults->setPlainText(QStringLiteral("Results:"));
-    lblMess->setText(QStringLiteral("Instructions:\n"));
+    SetInstructions(QStringLiteral("Instructions:\n"));
     if (scaleKnown_) {
         Instruct(QStringLiteral("Scale already established"));
         Instruct(QStringLiteral("Click on top left corner of area (Point A)"));

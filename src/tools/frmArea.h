@@ -65,7 +65,7 @@ protected:
 
 private:
     void BuildControls();
-    QRadioButton* AddUnit(const QString& label, int labelLeft, int buttonLeft, int top, AreaMath::Unit unit);
+    QRadioButton* AddUnit(const QString& objectName, const QString& caption, AreaMath::Unit unit);
     QRect Twips(int left, int top, int width, int height) const;
     void ChooseUnit(AreaMath::Unit unit);
     void BeginMeasurement();
@@ -76,6 +76,7 @@ private:
     bool TakeClick(const QPoint& position);
     bool OnOwnWindow(const QPoint& position) const;
     void Instruct(const QString& line);
+    void SetInstructions(const QString& text);
     void Message(const QString& text);
 
     Context c_;

@@ -30,10 +30,9 @@ QRect DialogGeometry::Rect(int left, int top, int width, int height) const {
     return {X(left), Y(top), X(width), Y(height)};
 }
 
-void DialogGeometry::SetUpWindow(QWidget& window, int widthTwips, int heightTwips) const {
+void DialogGeometry::SetUpLaidOutWindow(QWidget& window) {
     window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    window.setFixedSize(X(widthTwips), Y(heightTwips));
 }
 
 void DialogGeometry::Centre(QWidget& window) {

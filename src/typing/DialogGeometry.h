@@ -13,8 +13,8 @@ public:
     int X(int twips) const;
     int Y(int twips) const;
     QRect Rect(int left, int top, int width, int height) const;
-    // The window made the size given in twips, without minimise and maximise boxes, above the others.
-    void SetUpWindow(QWidget& window, int widthTwips, int heightTwips) const;
+    // The window without minimise and maximise boxes, above the others, sized by its layout.
+    static void SetUpLaidOutWindow(QWidget& window);
     // The window in the middle of its screen.
     static void Centre(QWidget& window);
 

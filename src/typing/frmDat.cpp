@@ -4,9 +4,11 @@
 #include "typing/DialogGeometry.h"
 #include "typing/SpacesKeys.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <utility>
 
@@ -15,7 +17,7 @@ frmDat::frmDat(Platform& platform, Settings& setting, std::function<void()> mark
     : QWidget(parent), setting_(setting), markSettingsChanged_(std::move(markSettingsChanged)) {
     const DialogGeometry at(platform);
     setObjectName(QStringLiteral("frmDat"));
-    at.SetUpWindow(*this, WidthTwips, HeightTwips);
+    at.SetUpLaidOutWindow(*this);
     // A dialog of its own, without a task-bar button.
     setWindowFlag(Qt::Tool, true);
     setWindowTitle(QStringLiteral("Zadeduza Customizing"));
@@ -26,29 +28,39 @@ frmDat::frmDat(Platform& platform, Settings& setting, std::function<void()> mark
         this);
     lblDat1->setObjectName(QStringLiteral("lblDat1"));
     lblDat1->setWordWrap(true);
-    lblDat1->setGeometry(at.Rect(60, 30, 3600, 600));
+    lblDat1->setMinimumWidth(at.X(3600));
 
-    lblDat2 = new QLabel(QStringLiteral("Spaces for Ctl + Space:"), this);
+    // Each box has its label right beside it, so that the two cannot be mistaken for each other.
+    lblDat2 = new QLabel(QStringLiteral("Spaces for Ctrl + Space:"), this);
     lblDat2->setObjectName(QStringLiteral("lblDat2"));
-    lblDat2->setGeometry(at.Rect(60, 660, 1500, 255));
     txtDat1 = new QLineEdit(this);
     txtDat1->setObjectName(QStringLiteral("txtDat1"));
     txtDat1->setAccessibleName(lblDat2->text());
-    txtDat1->setGeometry(at.Rect(60, 930, 900, 315));
+    lblDat2->setBuddy(txtDat1);
 
     lblDat3 = new QLabel(QStringLiteral("Spaces for Ctrl + \":"), this);
     lblDat3->setObjectName(QStringLiteral("lblDat3"));
-    lblDat3->setGeometry(at.Rect(1620, 660, 1350, 255));
     txtDat2 = new QLineEdit(this);
     txtDat2->setObjectName(QStringLiteral("txtDat2"));
     txtDat2->setAccessibleName(lblDat3->text());
-    txtDat2->setGeometry(at.Rect(1620, 930, 900, 315));
+    lblDat3->setBuddy(txtDat2);
 
     cmdDat1 = new QPushButton(QStringLiteral("&OK"), this);
     cmdDat1->setObjectName(QStringLiteral("cmdDat1"));
     cmdDat1->setAccessibleName(QStringLiteral("OK"));
-    cmdDat1->setGeometry(at.Rect(2880, 930, 780, 375));
     connect(cmdDat1, &QPushButton::clicked, this, &frmDat::cmdDat1_Click);
+
+    auto* boxes = new QGridLayout;
+    boxes->addWidget(lblDat2, 0, 0);
+    boxes->addWidget(txtDat1, 0, 1);
+    boxes->addWidget(lblDat3, 1, 0);
+    boxes->addWidget(txtDat2, 1, 1);
+    boxes->addWidget(cmdDat1, 1, 2, Qt::AlignRight);
+    boxes->setColumnStretch(1, 1);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(lblDat1);
+    column->addLayout(boxes);
+    column->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void frmDat::Open() {

@@ -20,9 +20,6 @@ public:
     frmDat(Platform& platform, Settings& setting, std::function<void()> markSettingsChanged,
            QWidget* parent = nullptr);
 
-    static constexpr int WidthTwips = 3810;
-    static constexpr int HeightTwips = 1785;
-
     QLabel* lblDat1 = nullptr;
     QLabel* lblDat2 = nullptr;
     QLabel* lblDat3 = nullptr;

@@ -3,30 +3,39 @@
 #include "typing/DialogGeometry.h"
 #include "typing/SpacesKeys.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 frmInit::frmInit(Platform& platform, int16_t& seqNumber, QWidget* parent)
     : QWidget(parent), seqNumber_(seqNumber) {
     const DialogGeometry at(platform);
     setObjectName(QStringLiteral("frmInit"));
-    at.SetUpWindow(*this, WidthTwips, HeightTwips);
+    at.SetUpLaidOutWindow(*this);
     setWindowTitle(QStringLiteral("Specify Initial Number"));
 
     lblInit = new QLabel(QStringLiteral("Input initial number for sequential print {Zp} in macros:"), this);
     lblInit->setObjectName(QStringLiteral("lblInit"));
     lblInit->setWordWrap(true);
-    lblInit->setGeometry(at.Rect(60, 30, 3780, 255));
+    lblInit->setMinimumWidth(at.X(3780));
     txtInit = new QLineEdit(this);
     txtInit->setObjectName(QStringLiteral("txtInit"));
     txtInit->setAccessibleName(lblInit->text());
-    txtInit->setGeometry(at.Rect(60, 330, 2400, 315));
+    lblInit->setBuddy(txtInit);
     cmdInit = new QPushButton(QStringLiteral("&Enter"), this);
     cmdInit->setObjectName(QStringLiteral("cmdInit"));
     cmdInit->setAccessibleName(QStringLiteral("Enter"));
-    cmdInit->setGeometry(at.Rect(2580, 300, 1200, 375));
     connect(cmdInit, &QPushButton::clicked, this, &frmInit::cmdInit_Click);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(txtInit, 1);
+    row->addWidget(cmdInit);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(lblInit);
+    column->addLayout(row);
+    column->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void frmInit::Open() {

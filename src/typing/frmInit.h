@@ -18,9 +18,6 @@ public:
     // `seqNumber` is the sequential print's counter.
     frmInit(Platform& platform, int16_t& seqNumber, QWidget* parent = nullptr);
 
-    static constexpr int WidthTwips = 3915;
-    static constexpr int HeightTwips = 900;
-
     QLabel* lblInit = nullptr;
     QLineEdit* txtInit = nullptr;
     QPushButton* cmdInit = nullptr;

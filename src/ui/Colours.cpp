@@ -17,11 +17,12 @@ QString HexText(const Bytes& bytes) {
     const auto two = [](int value) {
         return QStringLiteral("%1").arg(std::clamp(value, 0, 255), 2, 16, QLatin1Char('0'));
     };
-    return (two(bytes.Blue) + two(bytes.Green) + two(bytes.Red)).toUpper();
+    return u'#' + (two(bytes.Red) + two(bytes.Green) + two(bytes.Blue)).toUpper();
 }
 
 QString DecText(int colourNumber) {
-    return QStringLiteral("Dec: %1").arg(colourNumber);
+    const Bytes bytes = BytesOf(colourNumber);
+    return QStringLiteral("RGB: %1, %2, %3").arg(bytes.Red).arg(bytes.Green).arg(bytes.Blue);
 }
 
 QColor ColourOf(int colourNumber) {

@@ -21,9 +21,10 @@ struct Bytes {
 Bytes BytesOf(int colourNumber);
 // Bytes outside 0 to 255 are clamped.
 int NumberOf(const Bytes& bytes);
-// Six hexadecimal digits, blue, green, red, two each ("FF9090").
+// The colour as desktops and web pages write it: "#", then red, green and blue, two hexadecimal
+// digits each ("#9090FF").
 QString HexText(const Bytes& bytes);
-// "Dec: " and the decimal number.
+// The colour's red, green and blue values in decimal ("RGB: 144, 144, 255").
 QString DecText(int colourNumber);
 QColor ColourOf(int colourNumber);
 

@@ -3,7 +3,7 @@
 namespace HelpAndAbout {
 
 QString AboutTitle(const QString& windowTitle) {
-    return windowTitle + u' ' + AboutVersion;
+    return windowTitle + u' ' + QStringLiteral(ZADEDUZA_VERSION);
 }
 
 QString AboutText() {

@@ -40,8 +40,9 @@ QString Text() {
                 "can automate what you do and save you time. Click the 'M' button to record a macro."),
             QStringLiteral(" Get your typing speed for the session from the Hold menu."),
             QStringLiteral(
-                " Copy whatever window you've just clicked on (including the desktop) to Paint using "
-                "'WCopy.' In Paint you can edit and save the image. Zadeduza makes itself invisible "
+                " Copy whatever window you've just clicked on (including the desktop) into your image editor "
+                "(mtPaint, KolourPaint, Pinta or GIMP) using 'WCopy.' There you can edit and save the image. "
+                "Zadeduza makes itself invisible "
                 "during the 'photo' so you can copy the whole screen."),
             QStringLiteral(
                 " Find the dimensions, orientation and area of any 3 or 4 sided parcel of land or other "

@@ -62,15 +62,16 @@ TEST_F(AppearanceTest, ColourWindowRecoloursTheSurfacesAndStoresWhatChanged) {
     ASSERT_TRUE(colours.isVisible());
     EXPECT_EQ(colours.windowTitle(), QStringLiteral("Adjust Color"));
     EXPECT_TRUE(colours.chkMainWindow->isChecked());
-    EXPECT_EQ(colours.lblHex->text(), QStringLiteral("FF9090"));
-    EXPECT_EQ(colours.lblDec->text(), QStringLiteral("Dec: 16748688"));
+    // Shown as desktops write colours: red, green, blue.
+    EXPECT_EQ(colours.lblHex->text(), QStringLiteral("#9090FF"));
+    EXPECT_EQ(colours.lblDec->text(), QStringLiteral("RGB: 144, 144, 255"));
     EXPECT_EQ(colours.vsbBlue->value(), 0xFF);
     // Its right edge meets the main window's left edge.
     EXPECT_EQ(colours.frameGeometry().right() + 1, Window().frameGeometry().left());
 
     colours.vsbRed->setValue(0x20);
     EXPECT_EQ(Window().txtDisplay->palette().color(QPalette::Base), QColor(0x20, 0x90, 0xFF));
-    EXPECT_EQ(colours.lblHex->text(), QStringLiteral("FF9020"));
+    EXPECT_EQ(colours.lblHex->text(), QStringLiteral("#2090FF"));
 
     frmPFDisp& panel = harness.App->Panel();
     ASSERT_FALSE(panel.isVisible());
@@ -309,7 +310,10 @@ TEST_F(AppearanceTest, HelpOpensTheManualAndAboutNamesTheVersion) {
 
     Raise(E::mnuAboutDezidez_Click);
     const QuestionShown& about = harness.Desktop.Questions().Log().back();
-    EXPECT_EQ(about.Title, QStringLiteral("Zadeduza 1.1"));
+    // The title and the text name the same release.
+    EXPECT_EQ(about.Title, QStringLiteral("Zadeduza " ZADEDUZA_VERSION));
+    EXPECT_TRUE(about.Prompt.startsWith(QStringLiteral("Zadeduza for Linux " ZADEDUZA_VERSION ":")))
+        << about.Prompt.toStdString();
     EXPECT_EQ(about.Icon, MsgIcon::Information);
     EXPECT_TRUE(about.Prompt.contains(QStringLiteral("Contact:")));
 

@@ -452,7 +452,7 @@ TEST(Clips, ClearListEmptiesTheStoreAndShowsTheHelp) {
     EXPECT_EQ(s.ClipFile(), QByteArray("Clips::\r\n"));
     EXPECT_TRUE(s.MenuText().isEmpty());
     EXPECT_TRUE(s.harness.App->MainWindow().DisplayText().startsWith(
-        QStringLiteral("              VoderOzuva Clipboard\r\n\r\nThe VoderOzuva Clipboard is empty.")));
+        QStringLiteral("              Zadeduza Clipboard\r\n\r\nThe Zadeduza Clipboard is empty.")));
     EXPECT_EQ(s.Editor().Text(), QString());
 }
 

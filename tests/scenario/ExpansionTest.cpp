@@ -52,9 +52,9 @@ TEST_P(Expansion, ShortFormsBecomeTheirExpansionsAtAWordEnd) {
         {"abt ", "about "}, // the typed letters are erased first
         {"ab, abt.", "about, about."},
         {"wdr\t", "Wonder\t"}, // the case before ended a sentence: the capital stays
-        {"abx ", "abx "}, // no such short form
-        {"ab1 ", "ab1 "}, // a digit drops the pending expansion
-        {"e.g ", "e.g "}, // the letters after a period belong to the same word
+        {"abx ", "abx "},      // no such short form
+        {"ab1 ", "ab1 "},      // a digit drops the pending expansion
+        {"e.g ", "e.g "},      // the letters after a period belong to the same word
         {"g ", "go "},
         {"ab\\", "about"}, // the backslash expands and leaves nothing of its own
         {"ab`", "ab"},     // the back-quote refuses and is erased

@@ -10,15 +10,22 @@
 #include "expander/frmPassword.h"
 #include "picklists/PickLists.h"
 #include "picklists/frmPick.h"
+#include "picklists/frmPickEntry.h"
 #include "platform/VirtualKeys.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -135,25 +142,32 @@ TEST_F(PickListTest, AClickOnTheEmptyListOrBelowTheLastLineTypesNothing) {
     EXPECT_EQ(Editor().Text(), QStringLiteral("typed once"));
 }
 
-TEST_F(PickListTest, TheEColumnHandsTheEntrysShortFormToTheEditor) {
-    ASSERT_TRUE(Start());
+TEST_F(PickListTest, TheEColumnHandsAUsersShortFormToTheEditorAndAnEntryToTheEntryWindow) {
+    ASSERT_TRUE(
+        Start(Line(), {{QStringLiteral("sig"), QStringLiteral("with kind regards"), QStringLiteral("°")}}));
     std::vector<QString> edited;
     // The editor's hook, as the program puts it at start-up.
     Picks().EditEntry = [&edited](const QString& shortForm) { edited.push_back(shortForm); };
     Menu(MainWindowEvent::mnuPick_Click);
     Picks().PasteToPickList(QStringLiteral("first"));
     Picks().PasteToPickList(QStringLiteral("second"));
-    ClickEditColumn(1);
-    EXPECT_EQ(edited, std::vector<QString>{QStringLiteral("zzaab")});
+    ClickEditColumn(0);
+    EXPECT_EQ(edited, std::vector<QString>{QStringLiteral("sig")});
+    EXPECT_FALSE(Picks().EntryWindow().isVisible());
+    ClickEditColumn(2);
+    EXPECT_EQ(edited.size(), 1u);
+    EXPECT_TRUE(Picks().EntryWindow().isVisible());
+    EXPECT_EQ(Picks().EntryWindow().Key(), QStringLiteral("zzaab"));
 }
 
-// The program's own editor: a click in the E column opens it on the entry, and what the user saves
-// there shows in the list at once.
-TEST_F(PickListTest, TheEColumnOpensTheEditorAndItsSaveShowsInTheList) {
-    ASSERT_TRUE(Start());
+// A user's own long short form in list 1: the E column opens the short-form editor on it, and what the
+// user saves there shows in the list at once.
+TEST_F(PickListTest, TheEColumnOpensTheShortFormEditorOnAUsersShortFormAndItsSaveShowsInTheList) {
+    ASSERT_TRUE(
+        Start(Line(), {{QStringLiteral("sig"), QStringLiteral("with kind regards"), QStringLiteral("°")}}));
     Menu(MainWindowEvent::mnuPick_Click);
     Picks().PasteToPickList(QStringLiteral("first"));
-    Picks().PasteToPickList(QStringLiteral("second"));
+    ASSERT_EQ(Shown(), (std::vector<QString>{QStringLiteral("with kind regards"), QStringLiteral("first")}));
     frmEdit& editor = harness.App->Editor();
     // While the editor is open the program waits in its suspended mode: the user's steps come on the
     // clock.
@@ -162,7 +176,7 @@ TEST_F(PickListTest, TheEColumnOpensTheEditorAndItsSaveShowsInTheList) {
         opened = editor.txtShFm->text();
         const QString text = editor.txtExpTo->text();
         editor.txtExpTo->setFocus();
-        editor.txtExpTo->setText(QString(text).replace(QStringLiteral("second"), QStringLiteral("changed")));
+        editor.txtExpTo->setText(QString(text).replace(QStringLiteral("kind"), QStringLiteral("warm")));
         editor.cmdExitSave->click();
     });
     harness.Desktop.Clock().After(300, [&] {
@@ -170,11 +184,105 @@ TEST_F(PickListTest, TheEColumnOpensTheEditorAndItsSaveShowsInTheList) {
             editor.close();
         }
     });
-    ClickEditColumn(1);
+    ClickEditColumn(0);
     harness.RunPasses();
-    EXPECT_EQ(opened, QStringLiteral("zzaab"));
-    EXPECT_EQ(Shown(), (std::vector<QString>{QStringLiteral("first"), QStringLiteral("changed")}));
-    EXPECT_TRUE(GroupZ().contains(QStringLiteral("changed")));
+    EXPECT_EQ(opened, QStringLiteral("sig"));
+    EXPECT_EQ(Shown(), (std::vector<QString>{QStringLiteral("with warm regards"), QStringLiteral("first")}));
+}
+
+// An entry of the lists: the E column opens it as the text it types, line breaks and all, on its list.
+// Save keeps it under its own key with the new text or list; Cancel and Esc change nothing; Delete,
+// once the user says Yes, removes it.
+TEST_F(PickListTest, TheEColumnEditsAnEntryAsTheTextItTypes) {
+    ASSERT_TRUE(Start());
+    Menu(MainWindowEvent::mnuPick_Click);
+    harness.Desktop.Clipboard().SetText(QStringLiteral("Hello\nWorld"));
+    Press(Window().cmdPasteToPickSm);
+    Picks().PasteToPickList(QStringLiteral("second"));
+    frmPickEntry& entry = Picks().EntryWindow();
+
+    ClickEditColumn(0);
+    ASSERT_TRUE(entry.isVisible());
+    EXPECT_EQ(entry.windowTitle(), QStringLiteral("Edit Pick List Entry"));
+    EXPECT_EQ(entry.txtEntry->toPlainText(), QStringLiteral("Hello\nWorld"));
+    EXPECT_EQ(entry.spnList->value(), 1);
+    EXPECT_EQ(entry.Key(), QStringLiteral("zzaaa"));
+    EXPECT_EQ(entry.txtEntry->accessibleName(), QStringLiteral("Entry text"));
+
+    // Changed and saved: the same key, the new text, its line breaks kept.
+    entry.txtEntry->setPlainText(QStringLiteral("Hello\nwide World"));
+    entry.cmdSave->click();
+    EXPECT_FALSE(entry.isVisible());
+    EXPECT_TRUE(GroupZ().contains(QStringLiteral("\r\nzzaaa\tzzaaa¡¡¡¡¡1|Hello`wide World°")));
+    EXPECT_TRUE(harness.ReadFile("DOrArure.dta").contains("1|Hello`wide World\xB0")) << "written at once";
+    EXPECT_EQ(Shown(), (std::vector<QString>{QStringLiteral("Hello`wide World"), QStringLiteral("second")}));
+
+    // Esc leaves it as it was.
+    ClickEditColumn(1);
+    ASSERT_TRUE(entry.isVisible());
+    EXPECT_EQ(entry.txtEntry->toPlainText(), QStringLiteral("second"));
+    entry.txtEntry->setPlainText(QStringLiteral("lost"));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(entry.txtEntry, &escape);
+    EXPECT_FALSE(entry.isVisible());
+    EXPECT_EQ(Shown(), (std::vector<QString>{QStringLiteral("Hello`wide World"), QStringLiteral("second")}));
+
+    // Moved to list 2.
+    ClickEditColumn(1);
+    entry.spnList->setValue(2);
+    entry.cmdSave->click();
+    EXPECT_EQ(Shown(), std::vector<QString>{QStringLiteral("Hello`wide World")});
+    EXPECT_TRUE(GroupZ().contains(QStringLiteral("\r\nzzaab\tzzaab¡¡¡¡¡2|second°")));
+
+    // Deleted: No keeps it, Yes removes it.
+    ClickEditColumn(0);
+    harness.Desktop.Questions().AnswerMessageBox(MsgAnswer::No);
+    entry.cmdDelete->click();
+    EXPECT_TRUE(entry.isVisible());
+    EXPECT_TRUE(GroupZ().contains(QStringLiteral("zzaaa")));
+    harness.Desktop.Questions().AnswerMessageBox(MsgAnswer::Yes);
+    entry.cmdDelete->click();
+    EXPECT_FALSE(entry.isVisible());
+    EXPECT_FALSE(GroupZ().contains(QStringLiteral("zzaaa")));
+    EXPECT_EQ(Shown(), std::vector<QString>{QStringLiteral("<Empty List>")});
+}
+
+// Texts copied in Linux applications end their lines with LF alone: each is a line break of the
+// entry, stored as one and typed as Enter.
+TEST_F(PickListTest, LinesCopiedInALinuxApplicationAreTypedWithTheirLineBreaks) {
+    ASSERT_TRUE(Start());
+    Menu(MainWindowEvent::mnuPick_Click);
+    harness.Desktop.Clipboard().SetText(QStringLiteral("Best regards,\nAnn Smith"));
+    Press(Window().cmdPasteToPickSm);
+    EXPECT_TRUE(GroupZ().endsWith(QStringLiteral("\r\nzzaaa\tzzaaa¡¡¡¡¡1|Best regards,`Ann Smith°")));
+    EXPECT_EQ(Shown(), std::vector<QString>{QStringLiteral("Best regards,`Ann Smith")});
+    Editor().SetText({});
+    ClickLine(0);
+    EXPECT_EQ(Editor().Text(), QStringLiteral("Best regards,\nAnn Smith"));
+
+    // An entry stored with a lone LF before this was mended types it as a line break too.
+    const QString older = QStringLiteral("\r\nzzaab\tzzaab¡¡¡¡¡1|Hello¤0AWorld°");
+    harness.App->Database.Group(u'z') += older;
+    Picks().RefreshPickList(false, false);
+    ASSERT_EQ(Shown().size(), 2u);
+    EXPECT_EQ(Shown()[1], QStringLiteral("Hello`World"));
+    Editor().SetText({});
+    ClickLine(1);
+    EXPECT_EQ(Editor().Text(), QStringLiteral("Hello\nWorld"));
+}
+
+// A text with macro codes reads in the list by what it does; the text typed stays as stored.
+TEST_F(PickListTest, MacrosShowTheirNamesAndOtherCodesTheKeysTheyPress) {
+    ASSERT_TRUE(Start());
+    Menu(MainWindowEvent::mnuPick_Click);
+    Picks().PasteToPickList(QStringLiteral("{'Open mail}{g1}{X2}{x3}{a4}{Ml}{W1}x"));
+    Picks().PasteToPickList(QStringLiteral("Dear Sir,{N2}{T1}text{B3}"));
+    EXPECT_EQ(Shown(), (std::vector<QString>{QStringLiteral("Macro: Open mail"),
+                                             QStringLiteral("Dear Sir,[Enter x2][Tab]text[Backspace x3]")}));
+    EXPECT_EQ(Picks().Lines[1].Run, QStringLiteral("Dear Sir,{N2}{T1}text{B3}"));
+    Editor().SetText({});
+    ClickLine(1);
+    EXPECT_EQ(Editor().Text(), QStringLiteral("Dear Sir,\n\n\tt"));
 }
 
 TEST_F(PickListTest, TheCaseOfATextIsKeptAndLowerCaseAppliesWhenTyping) {
@@ -200,8 +308,9 @@ TEST_F(PickListTest, SpecialCharactersComeBackExactlyAfterARestart) {
 }
 
 TEST_F(PickListTest, ListFiveAsksForTheAccessCode) {
-    ASSERT_TRUE(Start());
-    harness.App->Setting.AccessNumber = 42;
+    // Field 24: the owner's number, from which the access code comes.
+    ASSERT_TRUE(Start(FixtureSettingsLine({{23, "1"}, {16, "90"}, {24, "42"}})));
+    ASSERT_TRUE(harness.App->PickList5Password());
     Menu(MainWindowEvent::mnuPick_Click);
     Picks().PasteToPickList(QStringLiteral("in list one"));
     SimDesktop& desktop = harness.Desktop;
@@ -238,6 +347,72 @@ TEST_F(PickListTest, ListFiveAsksForTheAccessCode) {
     harness.App->PickList5Password() = false;
     Press(Window().optList[4]);
     EXPECT_EQ(Picks().CurrentPickList, u'5');
+}
+
+// The prompt says what it wants and has OK and Cancel; Esc and Cancel give up, OK and Enter take
+// what was typed.
+TEST_F(PickListTest, TheAccessCodePromptAsksInWordsAndClosesWithOkCancelOrEsc) {
+    ASSERT_TRUE(Start(FixtureSettingsLine({{23, "1"}, {16, "90"}, {24, "42"}})));
+    Menu(MainWindowEvent::mnuPick_Click);
+    frmPassword& prompt = harness.App->Password();
+    SimDesktop& desktop = harness.Desktop;
+    const QString code = AccessCode::CodeOf(42);
+    struct Step {
+        const char* Name;
+        QString Typed;
+        std::function<void()> End;
+        bool Opens;
+    };
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    const Step steps[] = {
+        {"Esc", code.left(2), [&] { QCoreApplication::sendEvent(prompt.txtPW, &escape); }, false},
+        {"Cancel", code.left(2), [&] { prompt.cmdCancel->click(); }, false},
+        {"OK on a wrong code", QStringLiteral("12"), [&] { prompt.cmdOK->click(); }, false},
+        {"the close box", code.left(3), [&] { prompt.close(); }, false},
+        {"four digits", code, [] {}, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Name);
+        bool asked = false;
+        desktop.Clock().After(50, [&] {
+            asked = prompt.isVisible() && prompt.lblAsk->text() == frmPassword::AskText &&
+                    prompt.cmdOK->isVisible() && prompt.cmdCancel->isVisible() &&
+                    prompt.focusWidget() == prompt.txtPW;
+            prompt.txtPW->insert(step.Typed);
+            if (prompt.isVisible()) {
+                step.End();
+            }
+        });
+        Press(Window().optList[4]);
+        EXPECT_TRUE(asked);
+        EXPECT_FALSE(prompt.isVisible());
+        EXPECT_EQ(Picks().CurrentPickList, step.Opens ? u'5' : u'1');
+        Press(Window().optList[0]);
+    }
+    EXPECT_EQ(prompt.windowTitle(), QStringLiteral("Enter the access code"));
+    EXPECT_EQ(prompt.txtPW->accessibleName(), QStringLiteral("Access code"));
+}
+
+// Without an owner's access code nothing could ever unlock list 5: a new user's list 5 is open, and
+// the Hold menu's lock, asked for, says that no code is set up.
+TEST_F(PickListTest, ListFiveIsOpenWhereNoAccessCodeIsSetUp) {
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(harness.App->PickList5Password());
+    Menu(MainWindowEvent::mnuPick_Click);
+    Press(Window().optList[4]);
+    EXPECT_EQ(Picks().CurrentPickList, u'5');
+    EXPECT_FALSE(harness.App->Password().isVisible());
+
+    frmPassword& prompt = harness.App->Password();
+    QString said;
+    harness.Desktop.Clock().After(50, [&] {
+        said = prompt.lblAsk->text();
+        prompt.cmdCancel->click();
+    });
+    harness.Desktop.Questions().AnswerMessageBox(MsgAnswer::Ok);
+    Menu(MainWindowEvent::mnuPWReq5_Click);
+    EXPECT_EQ(said, frmPassword::NoCodeText);
+    EXPECT_FALSE(harness.App->PickList5Password()) << "the lock stays off";
 }
 
 } // namespace
@@ -470,6 +645,8 @@ TEST_F(PickListTest, ARecordingStoppedWithMIsNamedStoredAndPlaysBackTheSameKeysA
     EXPECT_EQ(harness.Desktop.Questions().Log()[0].Prompt,
               QStringLiteral("Name for the Macro: ") + recorded.mid(11) + u'?');
     EXPECT_TRUE(GroupZ().endsWith(QStringLiteral("1|") + recorded + QStringLiteral("°")));
+    EXPECT_EQ(Shown(), std::vector<QString>{QStringLiteral("Macro: Test")})
+        << "the list shows the macro's name";
     const QString typed = Editor().Text();
     EXPECT_EQ(typed, QStringLiteral("h\n"));
 

@@ -294,7 +294,7 @@ TEST(StartAndClose, HoldMenuShowsRealCaptionsWhenItOpens) {
         {window.mnuTipOfDay, "Show &Tip Of Day", false},
         {window.mnuAltClip, "Use CalcSheet", false},
         {window.mnuProtect, "Use &Protected Mode", false},
-        {window.mnuPWReq5, "&Require Password on Pick List 5", true},
+        {window.mnuPWReq5, "&Require Password on Pick List 5", false}, // no access code is set up
         {window.mnuExpandOffOn, "Use Abbreviation Expander     F9", true},
         {window.mnuPosition, "Your Typing Speed && Other Stats", false},
         {window.MenuItem("StatsWhileTypingItem"), "Statistics while &typing now Off, turn ON", false},

@@ -8,6 +8,7 @@
 #include "settings/ImageEditor.h"
 #include "tools/frmArea.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
@@ -179,6 +180,50 @@ TEST(AreaFromMap, AScaleWithThousandsSeparatorsIsReadWhole) {
     EXPECT_TRUE(s.Results().contains(QStringLiteral("Side AB: 1,000.00 meters")));
     EXPECT_TRUE(s.Results().contains(QStringLiteral("\n1,000,000.00 square meters\n100.00 hectares\n")))
         << s.Results().toStdString();
+}
+
+// Each unit is chosen by the option whose caption names it, and a square one scale long on each side
+// is one square unit, with its hectares and acres.
+TEST(AreaFromMap, EachUnitChosenByItsCaptionMeasuresInThatUnit) {
+    struct Case {
+        const char* Caption;
+        const char* Side;
+        const char* Area;
+    };
+    const Case cases[] = {
+        {"feet", "Side AB: 1.00 feet", "\n1.00 square feet\n0.00 hectares\n0.00 acres"},
+        {"miles", "Side AB: 1.00 miles", "\n1.00 square miles\n259.00 hectares\n640.00 acres"},
+        {"meters", "Side AB: 1.00 meters", "\n1.00 square meters\n0.00 hectares\n0.00 acres"},
+        {"km", "Side AB: 1.00 km", "\n1.00 square km\n100.00 hectares\n247.11 acres"},
+        {"nautical miles", "Side AB: 1.00 NM", "\n1.00 square NM\n342.99 hectares\n847.55 acres"},
+    };
+    AreaScenario s;
+    ASSERT_TRUE(s.started);
+    for (const Case& unit : cases) {
+        SCOPED_TRACE(unit.Caption);
+        QRadioButton* option = nullptr;
+        for (QRadioButton* candidate : s.Area().findChildren<QRadioButton*>()) {
+            if (candidate->text() == QString::fromUtf8(unit.Caption)) {
+                ASSERT_EQ(option, nullptr) << "two options read the same";
+                option = candidate;
+            }
+        }
+        ASSERT_NE(option, nullptr);
+        // What the accessibility bus names the option: its own caption.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(option);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), option->text());
+        option->click();
+        EXPECT_TRUE(option->isChecked());
+        s.Measure(QStringLiteral("1"), Square);
+        EXPECT_TRUE(s.Results().contains(QString::fromUtf8(unit.Side))) << s.Results().toStdString();
+        EXPECT_TRUE(s.Results().contains(QString::fromUtf8(unit.Area))) << s.Results().toStdString();
+    }
+    // Every caption is whole: the window is as wide as its units need.
+    for (QRadioButton* option : s.Area().findChildren<QRadioButton*>()) {
+        EXPECT_GE(option->width(), option->sizeHint().width()) << option->text().toStdString();
+        EXPECT_TRUE(s.Area().rect().contains(option->geometry())) << option->text().toStdString();
+    }
 }
 
 TEST(AreaFromMap, ANonNumericScaleIsRefused) {

@@ -34,6 +34,7 @@ enum class AccessibleRole : unsigned {
     MenuBar = 34,
     MenuItem = 35,
     PushButton = 43,
+    RadioButton = 44,
     Text = 61,
     Window = 69,
     Application = 75,

@@ -241,11 +241,12 @@ TEST_F(AppearanceEndToEndTest, WindowsOpenWhollyOnScreenAndTheMainWindowFollowsA
     const auto about = tree_->Find(AccessibleRole::MenuItem, QStringLiteral("About Zadeduza"));
     ASSERT_TRUE(about);
     tree_->DoAction(*about, QStringLiteral("Press")); // may answer only once the box is closed
-    const auto aboutFrame = WaitUntilWhollyOnScreen(QStringLiteral("Zadeduza 1.1"));
+    const auto aboutFrame = WaitUntilWhollyOnScreen(QStringLiteral("Zadeduza " ZADEDUZA_VERSION));
     ASSERT_TRUE(aboutFrame);
     Screenshot(QStringLiteral("about-box"), *aboutFrame);
-    desktop_->Close(desktop_->FindByTitle(QStringLiteral("Zadeduza 1.1")));
-    EXPECT_TRUE(WaitFor([&] { return desktop_->FindByTitle(QStringLiteral("Zadeduza 1.1")) == 0; }, Pump()));
+    desktop_->Close(desktop_->FindByTitle(QStringLiteral("Zadeduza " ZADEDUZA_VERSION)));
+    EXPECT_TRUE(WaitFor(
+        [&] { return desktop_->FindByTitle(QStringLiteral("Zadeduza " ZADEDUZA_VERSION)) == 0; }, Pump()));
 
     // The window manager makes the main window larger: the buttons follow its bottom edge.
     const auto copy = Showing(AccessibleRole::PushButton, QStringLiteral("Copy"));

@@ -144,16 +144,48 @@ TEST_F(PickListEndToEndTest, AMacroRecordedFromKeysAndAClickPlaysBackTheSameText
                              MacroBuffer::PositionCode(before.x(), screen.width(), MacroBuffer::Axis::X) +
                              MacroBuffer::PositionCode(before.y(), screen.height(), MacroBuffer::Axis::Y) +
                              QStringLiteral("{Ml}{W1}X");
-    ASSERT_TRUE(tree_->WaitUntilShowing(AccessibleRole::ListItem, recorded))
-        << "no entry " << recorded.toStdString() << "; the database ends with "
+    // The list shows the macro by its name; the entry keeps the codes.
+    ASSERT_TRUE(tree_->WaitUntilShowing(AccessibleRole::ListItem, QStringLiteral("Macro: Test")))
+        << "no entry for the macro; the database ends with " << LastEntry(folder_.path()).toStdString();
+    EXPECT_TRUE(LastEntry(folder_.path()).endsWith(QStringLiteral("1|") + recorded + QChar(0xB0)))
         << LastEntry(folder_.path()).toStdString();
     ASSERT_TRUE(target_->WaitUntilActive());
 
     user_->TapWithControl(XK_a);
     user_->Tap(XK_BackSpace);
     ASSERT_TRUE(WaitForTargetText(QString()));
-    ASSERT_NO_FATAL_FAILURE(ClickOn(AccessibleRole::ListItem, recorded));
+    ASSERT_NO_FATAL_FAILURE(ClickOn(AccessibleRole::ListItem, QStringLiteral("Macro: Test")));
     EXPECT_TRUE(WaitForTargetText(QStringLiteral("Xabc")))
+        << "the target shows: " << target_->State().Text.toStdString();
+}
+
+// The manual's words: "Click Pick in the menu bar to show the current list", "P adds the clipboard's
+// text to the list", "click an entry to type it into your document". Two lines copied in the
+// application come back as two lines.
+TEST_F(PickListEndToEndTest, TwoLinesCopiedAndAddedWithPAreTypedWithTheirLineBreak) {
+    ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
+    user_->Type(QStringLiteral("Best regards,\nAnn Smith"));
+    ASSERT_TRUE(WaitForTargetText(QStringLiteral("Best regards,\nAnn Smith")));
+    user_->TapWithControl(XK_a);
+    user_->TapWithControl(XK_c);
+    ASSERT_TRUE(
+        WaitFor([&] { return Platform().GetClipboardText() == QStringLiteral("Best regards,\nAnn Smith"); },
+                Pump(), 10000))
+        << "the copy did not reach the clipboard";
+
+    ASSERT_NO_FATAL_FAILURE(OpenPickList());
+    ASSERT_NO_FATAL_FAILURE(ClickOn(AccessibleRole::PushButton, QStringLiteral("P")));
+    ASSERT_TRUE(tree_->WaitUntilShowing(AccessibleRole::ListItem, QStringLiteral("Best regards,`Ann Smith")))
+        << "no new entry; the database ends with " << LastEntry(folder_.path()).toStdString();
+    EXPECT_TRUE(
+        LastEntry(folder_.path()).endsWith(QStringLiteral("1|Best regards,`Ann Smith") + QChar(0xB0)));
+
+    ASSERT_TRUE(target_->WaitUntilActive());
+    user_->TapWithControl(XK_a);
+    user_->Tap(XK_BackSpace);
+    ASSERT_TRUE(WaitForTargetText(QString()));
+    ASSERT_NO_FATAL_FAILURE(ClickOn(AccessibleRole::ListItem, QStringLiteral("Best regards,`Ann Smith")));
+    EXPECT_TRUE(WaitForTargetText(QStringLiteral("Best regards,\nAnn Smith")))
         << "the target shows: " << target_->State().Text.toStdString();
 }
 

@@ -356,8 +356,8 @@ TEST_F(AccessibleProgramTest, TheMainWindowAndItsControlsAreFoundByTheirNames) {
     EXPECT_TRUE(tree_->WaitUntilShowing(AccessibleRole::Frame, QStringLiteral("Zadeduza")));
     EXPECT_TRUE(tree_->WaitUntilShowing(AccessibleRole::Text, QStringLiteral("Display box")));
     EXPECT_TRUE(tree_->WaitUntilShowing(AccessibleRole::PushButton, QStringLiteral("MPaste")));
-    EXPECT_TRUE(tree_->WaitUntilShowing(AccessibleRole::CheckBox,
-                                        QStringLiteral("Copy Ctrl + C's to  MP Clipboard")));
+    EXPECT_TRUE(
+        tree_->WaitUntilShowing(AccessibleRole::CheckBox, QStringLiteral("Keep Ctrl + C copies as clips")));
     const auto menu = tree_->Find(AccessibleRole::Text, QStringLiteral("Clip menu"));
     ASSERT_TRUE(menu) << "the clip menu's box is not there";
     EXPECT_FALSE(tree_->Showing(*menu));

@@ -133,5 +133,76 @@ TEST_F(ToolsEndToEndTest, TheSortItemsSortTheSelectionInPlace) {
     ExpectTargetText(QStringLiteral("pear\nbanana\nApple"));
 }
 
+// The help's steps, literally: "Choose the unit the scale bar is marked in", "Type the length the scale
+// bar stands for in Length of Scale on map", "Press Start and follow the instructions in the white box:
+// click one end of the scale bar, then its other end, then the corners of the parcel in turn". A square
+// one scale long on each side is one square unit in each unit.
+TEST_F(ToolsEndToEndTest, AreaFromAMapMeasuresInEachUnitTheUserChooses) {
+    ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
+    ASSERT_NO_FATAL_FAILURE(
+        Press(AccessibleRole::MenuItem, QStringLiteral("Area from a Map (inc. Google Earth)")));
+    const auto results = tree_->WaitUntilShowing(AccessibleRole::Text, QStringLiteral("Results"));
+    ASSERT_TRUE(results) << "the Area from Map window is not shown";
+    const auto instructions = tree_->WaitUntilShowing(AccessibleRole::Label, QStringLiteral("Instructions"));
+    ASSERT_TRUE(instructions);
+    // The map: the target's text area, which no window of the program covers.
+    const QRect map = target_->State().Editor;
+    ASSERT_GE(map.width(), 170);
+    ASSERT_GE(map.height(), 170);
+    const QPoint a = map.topLeft() + QPoint(30, 30);
+    const QPoint b = a + QPoint(100, 0), c = a + QPoint(100, 100), d = a + QPoint(0, 100);
+
+    auto clickOn = [this](AccessibleRole role, const QString& name) {
+        const auto control = tree_->WaitUntilShowing(role, name);
+        ASSERT_TRUE(control) << name.toStdString() << " is not shown";
+        const auto place = tree_->Extents(*control);
+        ASSERT_TRUE(place && place->isValid()) << name.toStdString();
+        user_->ClickAt(place->center().x(), place->center().y());
+    };
+    // Each click once the white box asks for it.
+    auto clickWhenAsked = [&](const QPoint& point, const QString& asked) {
+        ASSERT_TRUE(WaitFor([&] { return tree_->Description(*instructions).trimmed().endsWith(asked); },
+                            Pump(), 10000))
+            << "the instructions say: " << tree_->Description(*instructions).toStdString();
+        user_->ClickAt(point.x(), point.y());
+    };
+
+    struct Case {
+        const char* Unit;
+        const char* Area;
+    };
+    const Case cases[] = {{"miles", "\n1.00 square miles\n259.00 hectares\n640.00 acres"},
+                          {"feet", "\n1.00 square feet\n"},
+                          {"meters", "\n1.00 square meters\n"},
+                          {"km", "\n1.00 square km\n100.00 hectares\n247.11 acres"},
+                          {"nautical miles", "\n1.00 square NM\n342.99 hectares\n847.55 acres"}};
+    for (const Case& unit : cases) {
+        SCOPED_TRACE(unit.Unit);
+        ASSERT_NO_FATAL_FAILURE(clickOn(AccessibleRole::RadioButton, QString::fromUtf8(unit.Unit)));
+        ASSERT_NO_FATAL_FAILURE(clickOn(AccessibleRole::Text, QStringLiteral("Length of Scale on map:")));
+        user_->TapWithControl(XK_a);
+        user_->Type(QStringLiteral("1"));
+        const auto length = tree_->Find(AccessibleRole::Text, QStringLiteral("Length of Scale on map:"));
+        ASSERT_TRUE(length);
+        ASSERT_TRUE(WaitFor([&] { return tree_->Text(*length) == QStringLiteral("1"); }, Pump(), 10000))
+            << "the length box holds " << tree_->Text(*length).value_or(QString()).toStdString();
+        ASSERT_NO_FATAL_FAILURE(clickOn(AccessibleRole::PushButton, QStringLiteral("Start")));
+        ASSERT_NO_FATAL_FAILURE(clickWhenAsked(a, QStringLiteral("Click on one end of the map scale")));
+        ASSERT_NO_FATAL_FAILURE(clickWhenAsked(b, QStringLiteral("Click on the other end of the map scale")));
+        ASSERT_NO_FATAL_FAILURE(
+            clickWhenAsked(a, QStringLiteral("Click on top left corner of area (Point A)")));
+        ASSERT_NO_FATAL_FAILURE(
+            clickWhenAsked(b, QStringLiteral("Click on top right corner of area (Point B)")));
+        ASSERT_NO_FATAL_FAILURE(
+            clickWhenAsked(c, QStringLiteral("Click on bottom right corner of area (Point C)")));
+        ASSERT_NO_FATAL_FAILURE(
+            clickWhenAsked(d, QStringLiteral("Click on bottom left corner of area (Point D)")));
+        const QString area = QString::fromUtf8(unit.Area);
+        EXPECT_TRUE(
+            WaitFor([&] { return tree_->Text(*results).value_or(QString()).contains(area); }, Pump(), 10000))
+            << "the results say: " << tree_->Text(*results).value_or(QString()).toStdString();
+    }
+}
+
 } // namespace
 } // namespace x11test

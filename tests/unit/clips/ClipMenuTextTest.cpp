@@ -37,7 +37,7 @@ TEST(ClipMenuText, TheMenuListsTheClipsBetweenTheHelpAndTheCommands) {
 
 TEST(ClipMenuText, TheHelpTextSaysHowToFillTheStore) {
     const QString help = ClipMenuText::HelpText();
-    EXPECT_TRUE(help.startsWith(QStringLiteral("              VoderOzuva Clipboard\r\n\r\nThe VoderOzuva")));
+    EXPECT_TRUE(help.startsWith(QStringLiteral("              Zadeduza Clipboard\r\n\r\nThe Zadeduza")));
     EXPECT_TRUE(help.endsWith(QStringLiteral("to cut, and 'Ctrl + V' to paste.")));
     EXPECT_EQ(help.count(QStringLiteral("\r\n")), 15);
 }

@@ -99,7 +99,7 @@ TEST_F(MainWindowTest, ControlsHaveTheirNamesCaptionsAndDesignPlaces) {
         {window.txtAux, "txtAux", nullptr, 1140, 2730, 855, 285},
         {window.cmdIntro, "cmdIntro", "Intr", 20, 2760, 375, 225},
         {window.chkIncWinClip, "chkIncWinClip", "", 370, 2760, 160, 220},
-        {window.lblchk, "lblchk", "Copy Ctrl + C's to  MP Clipboard", 4200, 3120, 615, 205},
+        {window.lblchk, "lblchk", "Keep Ctrl + C copies as clips", 4200, 3120, 615, 205},
         {window.cmdCopy, "cmdCopy", "Copy", 60, 3150, 705, 255},
         {window.cmdMPaste, "cmdMPaste", "MPaste", 775, 3150, 735, 255},
         {window.cmdCopyScreen, "cmdCopyScreen", "WCopy", 1530, 3150, 705, 255},
@@ -146,7 +146,7 @@ TEST_F(MainWindowTest, ControlsHaveTheirDesignStates) {
     EXPECT_NE(window.cmdAtoZ[1]->palette().color(QPalette::Button), QColor(Qt::white));
     EXPECT_EQ(window.lblchk->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(window.cmdMPaste->toolTip(),
-              QStringLiteral("Access the MultPaste clipboard to paste any of the last twelve clips copied"));
+              QStringLiteral("Open the Zadeduza Clipboard to paste any of the last twelve clips copied"));
     EXPECT_EQ(window.centralWidget()->size(), QSize(5460 / 15, 3750 / 15));
 }
 

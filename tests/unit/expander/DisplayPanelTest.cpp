@@ -34,7 +34,8 @@ QColor BackgroundOf(const QWidget& widget) {
 }
 
 TEST_F(DisplayPanelTest, DesignSizeColourAndWindowKind) {
-    EXPECT_EQ(panel.size(), QSize(133, 24));
+    // 1995 twips, and as wide as the label 90 twips in from its left edge needs.
+    EXPECT_EQ(panel.size(), QSize(135, 24));
     EXPECT_EQ(panel.lblPFDisp->geometry(), QRect(6, 0, 129, 24));
     EXPECT_EQ(BackgroundOf(panel), QColor(0xFF, 0xFF, 0xC0));
     EXPECT_EQ(BackgroundOf(*panel.lblPFDisp), QColor(0xFF, 0xFF, 0xC0));
@@ -48,7 +49,7 @@ TEST_F(DisplayPanelTest, ColourWidthsPlaceAndLabel) {
     EXPECT_EQ(BackgroundOf(panel), QColor(0xFB, 0xD5, 0x3C));
     EXPECT_EQ(BackgroundOf(*panel.lblPFDisp), QColor(0xFB, 0xD5, 0x3C));
     panel.SetWidths(3060, 3000);
-    EXPECT_EQ(panel.PanelWidth(), 3060);
+    EXPECT_EQ(panel.PanelWidth(), 3090); // wide enough for the label, 90 twips in from its left edge
     EXPECT_EQ(panel.LabelWidthNow(), 3000);
     panel.PlaceAt(-300, 4500);
     EXPECT_EQ(panel.pos(), QPoint(300, -20));

@@ -54,7 +54,11 @@ TEST(PickListEntryText, EveryTextComesBackExactlyThroughTheDatabaseFile) {
     const std::vector<Line> lines = PickListEntries::ListLines(database, u'2', Noon);
     ASSERT_EQ(lines.size(), static_cast<size_t>(texts.size()));
     for (qsizetype i = 0; i < texts.size(); ++i) {
-        EXPECT_EQ(lines[i].Run, texts[i]) << "text " << i << ": " << texts[i].toStdString();
+        // A CR or an LF alone is a line break as well, kept as CR LF, the one every line break types.
+        QString expected = texts[i];
+        expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        expected.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        EXPECT_EQ(lines[i].Run, expected) << "text " << i << ": " << texts[i].toStdString();
     }
 }
 

@@ -17,11 +17,11 @@ TEST(Colours, BytesHexAndDecimalOfAColourNumber) {
         const char* Hex;
     };
     const Case cases[] = {
-        {Colours::DefaultMain, {0xFF, 0x90, 0x90}, "FF9090"},
-        {Colours::DefaultPick, {0xA8, 0xF8, 0xFF}, "A8F8FF"},
-        {Colours::DefaultPanel, {0x3C, 0xD5, 0xFB}, "3CD5FB"},
-        {0x00FF07, {0x00, 0xFF, 0x07}, "00FF07"}, // blue 0: green and red keep their true bytes
-        {0, {0, 0, 0}, "000000"},
+        {Colours::DefaultMain, {0xFF, 0x90, 0x90}, "#9090FF"},
+        {Colours::DefaultPick, {0xA8, 0xF8, 0xFF}, "#FFF8A8"},
+        {Colours::DefaultPanel, {0x3C, 0xD5, 0xFB}, "#FBD53C"},
+        {0x00FF07, {0x00, 0xFF, 0x07}, "#07FF00"}, // blue 0: green and red keep their true bytes
+        {0, {0, 0, 0}, "#000000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Hex);
@@ -29,7 +29,7 @@ TEST(Colours, BytesHexAndDecimalOfAColourNumber) {
         EXPECT_EQ(Colours::NumberOf(c.Bytes), c.Number);
         EXPECT_EQ(Colours::HexText(c.Bytes), QString::fromLatin1(c.Hex));
     }
-    EXPECT_EQ(Colours::DecText(16748688), QStringLiteral("Dec: 16748688"));
+    EXPECT_EQ(Colours::DecText(16748688), QStringLiteral("RGB: 144, 144, 255"));
     EXPECT_EQ(Colours::ColourOf(Colours::DefaultMain), QColor(0x90, 0x90, 0xFF));
 }
 
