@@ -270,24 +270,30 @@ TEST_F(ProgramEndToEndTest, F9PausesAndResumesTheExpander) {
     ExpectTargetText(QStringLiteral("wd abt would about "));
 }
 
+// As the manual tells it: "type the short form, press Ctrl + \, type its expansion and press Ctrl + \
+// again". The document shows the expansion where the short form stood, and the new short form
+// expands to exactly what was typed.
 TEST_F(ProgramEndToEndTest, DefineModeStoresANewShortFormThatIsSavedAtExit) {
     ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
-    user_->Type(QStringLiteral("confid"));
+    user_->Type(QStringLiteral("Dear Ann, kq"));
+    ExpectTargetText(QStringLiteral("Dear Ann, kq"));
     user_->TapWithControl(XK_backslash);
     ASSERT_TRUE(program_->WaitForCaption(QStringLiteral("Define Mode"))) << program_->Caption().toStdString();
-    user_->Type(QStringLiteral("ential"));
+    ExpectTargetText(QStringLiteral("Dear Ann, "));
+    user_->Type(QStringLiteral("Kind regards"));
     user_->TapWithControl(XK_backslash);
     ASSERT_TRUE(
         WaitFor([&] { return !program_->Caption().startsWith(QStringLiteral("Define Mode")); }, Pump()));
-    user_->Type(QStringLiteral(" confid "));
-    ExpectTargetText(QStringLiteral("confidential confidential "));
+    ExpectTargetText(QStringLiteral("Dear Ann, Kind regards"));
+    user_->Type(QStringLiteral(", kq "));
+    ExpectTargetText(QStringLiteral("Dear Ann, Kind regards, Kind regards "));
 
     program_->AskToClose();
     ASSERT_TRUE(program_->WaitForExit()) << "the program did not end when its main window was closed";
     EXPECT_EQ(program_->ExitCode(), 0);
     QFile database(FolderPath() + QStringLiteral("/DOrArure.dta"));
     ASSERT_TRUE(database.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(database.readAll().contains("\r\nconfid\tconfidential\xB0"));
+    EXPECT_TRUE(database.readAll().contains("\r\nkq\tkq\xA1\xA1Kind regards\xB0\r\n"));
 }
 
 TEST_F(ProgramEndToEndTest, CtrlCInAnotherApplicationPutsTheClipIntoTheStoreAndItsFile) {
