@@ -13,8 +13,6 @@ struct Settings;
 // desktop does not tell where the caret is, it stands at the display panel's place. Nothing in it
 // needs the caret later: hiding it touches nothing in the application.
 class InPlacePreview : public QWidget {
-    Q_OBJECT
-
 public:
     InPlacePreview(Platform& platform, const Settings& setting, QWidget* parent = nullptr);
 

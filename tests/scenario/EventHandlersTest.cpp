@@ -16,16 +16,8 @@ namespace {
 using enum MainWindowEvent;
 
 const std::set<MainWindowEvent> NotYetHandled = {
-    mnuEdit_Click,
-    mnuPasteCC_Click,
-    mnuPasteFormulas_Click,
-    mnuPasteCalcSheets_Click,
-    mnuChooseColor_Click,
-    mnuFont_Click,
-    mnuSizePos_Click,
-    mnuFloatingDisplay_Click,
-    mnuDisplayLists_Click,
-    mnuHelp_Click,
+    mnuEdit_Click, mnuPasteCC_Click, mnuPasteFormulas_Click,   mnuPasteCalcSheets_Click, mnuChooseColor_Click,
+    mnuFont_Click, mnuSizePos_Click, mnuFloatingDisplay_Click, mnuDisplayLists_Click,    mnuHelp_Click,
 };
 
 } // namespace

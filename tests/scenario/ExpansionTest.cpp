@@ -3,6 +3,7 @@
 #include "ProgramHarness.h"
 
 #include "core/frmZarozuv.h"
+#include "expander/InPlacePreview.h"
 #include "expander/WordCapture.h"
 #include "expander/frmPFDisp.h"
 #include "platform/VirtualKeys.h"
@@ -172,18 +173,24 @@ TEST(ExpansionLevels, VocabularyLevelLimitsWhichShortFormsExpand) {
     }
 }
 
-TEST(ExpansionDisplay, InPlaceShowsTheRestAfterTheCaret) {
+// The display in place is a window of its own beside the caret: the document holds only what the
+// user typed.
+TEST(ExpansionDisplay, InPlaceShowsTheExpansionBesideTheCaretNotInTheDocument) {
     ProgramHarness harness;
     harness.WriteFile("DOrArure.dta", FixtureDatabase(Line(DisplayMode::InPlace), Entries));
     ASSERT_TRUE(harness.Start());
+    InPlacePreview& preview = harness.App->Preview();
 
     harness.Type(QStringLiteral("ab"));
-    EXPECT_EQ(harness.EditorText(), QStringLiteral("about"));
+    EXPECT_EQ(harness.EditorText(), QStringLiteral("ab"));
     EXPECT_EQ(harness.Desktop.Application(harness.Editor).Caret(), 2);
+    EXPECT_TRUE(preview.isVisible());
+    EXPECT_EQ(preview.Text(), QStringLiteral("about"));
     EXPECT_EQ(harness.App->MainWindow().windowTitle(), QStringLiteral("--> about"));
 
-    harness.Type(QStringLiteral("x")); // no longer a short form: the shown rest goes
+    harness.Type(QStringLiteral("x")); // no longer a short form: the preview goes
     EXPECT_EQ(harness.EditorText(), QStringLiteral("abx"));
+    EXPECT_FALSE(preview.isVisible());
     EXPECT_EQ(harness.App->MainWindow().windowTitle(), QStringLiteral("Zadeduza"));
 }
 
@@ -237,10 +244,12 @@ TEST(DefineMode, StoresExactlyWhatWasTypedBetweenItsTwoPresses) {
         harness.Type(expansion);
         harness.Chord({Vk::Control, Vk::Backslash});
         EXPECT_FALSE(harness.App->DefineMode);
-        EXPECT_EQ(harness.EditorText(), u"Dear Ann, " + expansion) << "the document shows the expansion";
+        EXPECT_EQ(harness.EditorText(), QStringLiteral("Dear Ann, ") + expansion)
+            << "the document shows the expansion";
 
-        harness.Type(QStringLiteral(". ") + shortForm + u' ');
-        EXPECT_EQ(harness.EditorText(), u"Dear Ann, " + expansion + u". " + expansion + u' ')
+        harness.Type(QStringLiteral(", ") + shortForm + u' ');
+        EXPECT_EQ(harness.EditorText(),
+                  QStringLiteral("Dear Ann, ") + expansion + QStringLiteral(", ") + expansion + u' ')
             << "the new short form expands to exactly what was typed";
     }
     harness.CloseMainWindow();

@@ -20,10 +20,12 @@ class InPlacePreviewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // The shipped settings' display: in place (field 19 bit 1 clear), no panel; no sentence
-        // capitals (field 10); the panel's place is 1500, 3000 twips (fields 12 and 13).
+        // capitals (field 10); vocabulary level 9 (field 16); the panel's place is 1500, 3000 twips
+        // (fields 12 and 13).
         harness.WriteFile(
             "DOrArure.dta",
-            FixtureDatabase(FixtureSettingsLine({{10, "0"}, {12, "1500"}, {13, "3000"}}), Entries));
+            FixtureDatabase(FixtureSettingsLine({{10, "0"}, {12, "1500"}, {13, "3000"}, {16, "90"}}),
+                            Entries));
         ASSERT_TRUE(harness.Start());
         ASSERT_TRUE(harness.App->Setting.DisplayInPlaceMode);
     }

@@ -183,17 +183,29 @@ TEST_F(ProgramEndToEndTest, AKeyThatOutlastsCtrlIsNoLetter) {
     ExpectTargetText(QStringLiteral("bt "));
 }
 
-// The text shown in place is real text in the document. After a click the program no longer knows
-// where the caret is: it leaves the text alone, and the next word end erases nothing.
+// The expansion shown in place stands in a window of its own beside the caret, never in the document.
+// After a click the program no longer knows where the caret is: the window goes, nothing is typed,
+// and the next word end erases nothing.
 TEST_F(ProgramEndToEndTest, AClickWhileAnExpansionIsShownLeavesTheTextAlone) {
     ASSERT_TRUE(SeedProgramFolder(FolderPath(), 0));
     ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
+    const auto previewShown = [this] {
+        const ProcessResult found = RunProcess(
+            QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+             QStringLiteral("^Coming expansion$")},
+            Pump(), TypingTimeoutMs);
+        return found.Finished && found.ExitCode == 0;
+    };
     user_->Type(QStringLiteral("Dear Ann, the mtg"));
-    ExpectTargetText(QStringLiteral("Dear Ann, the mtgmeeting"));
+    ExpectTargetText(QStringLiteral("Dear Ann, the mtg"));
+    EXPECT_TRUE(WaitFor(previewShown, Pump())) << "the coming expansion is shown beside the caret";
+    EXPECT_EQ(target_->State().Text.toStdString(), "Dear Ann, the mtg") << "and never in the document";
     const QRect editor = target_->State().Editor;
     user_->ClickAt(editor.left() + 2, editor.top() + 4); // before the first letter
+    EXPECT_TRUE(WaitFor([&] { return !previewShown(); }, Pump())) << "the click takes it away";
     user_->Type(QStringLiteral("\n"));
-    ExpectTargetText(QStringLiteral("\nDear Ann, the mtgmeeting"));
+    ExpectTargetText(QStringLiteral("\nDear Ann, the mtg"));
 }
 
 // The user brings another window to the front without a click (a task bar, Alt + Tab): a word begun
@@ -232,8 +244,8 @@ TEST_F(ProgramEndToEndTest, KeysFromXdotoolComeOutExpanded) {
     ExpectTargetText(QStringLiteral("about the meeting tomorrow, large. "));
 }
 
-// With the expansion display (field 19 of the settings line) in place, where the program types the
-// coming expansion after every letter of a short form, and nowhere; at a brisk person's pace, where
+// With the expansion display (field 19 of the settings line) in place, where the program shows the
+// coming expansion beside the caret after every letter of a short form, and nowhere; at a brisk person's pace, where
 // every key is still down when the next goes down, and at 5 ms a key.
 class ParagraphTest : public ProgramEndToEndTest,
                       public ::testing::WithParamInterface<std::tuple<int, std::chrono::milliseconds>> {};
