@@ -183,6 +183,7 @@ void MainLoop::EnterSuspendedMode(bool) {
     if (!context_.Setting.PanelAutoHide) {
         display.HidePanel();
     }
+    display.HidePreview();
     TellExpanderState();
 }
 
@@ -220,6 +221,9 @@ void MainLoop::Resume(bool f9Down) {
     }
     KeyMemory::ClearKeyMemory(context_.Desktop);
     context_.Capture.Reset();
+    // Clicks and changes of window while the expander was paused (in the program's own editor, say)
+    // moved no caret it follows: the capture starts afresh anyway.
+    lastJumps_ = context_.Desktop.CaretJumps();
     TellExpanderState();
 }
 

@@ -22,6 +22,7 @@
 #include "core/StatisticsEvents.h"
 #include "core/frmZarozuv.h"
 #include "expander/AccessCode.h"
+#include "expander/InPlacePreview.h"
 #include "expander/WordCapture.h"
 #include "expander/frmEdit.h"
 #include "expander/frmPFDisp.h"
@@ -207,7 +208,8 @@ void Program::ShowWindows() {
 
 void Program::CreateWindowsAndSubsystems() {
     CreateMainWindowAndHoldMenu();
-    auto display = std::make_unique<ProgramDisplay>(*mainWindow_, *panel_, Setting);
+    preview_ = std::make_unique<InPlacePreview>(platform_, Setting);
+    auto display = std::make_unique<ProgramDisplay>(*mainWindow_, *panel_, *preview_, Setting);
     ProgramDisplay& programDisplay = *display;
     display_ = std::move(display);
     output_ = std::make_unique<KeystrokeOutput>(platform_, CapsLockOn);

@@ -40,6 +40,7 @@ class SelectionSort;
 class WindowCopy;
 class frmArea;
 class WordCapture;
+class InPlacePreview;
 class frmPFDisp;
 class frmPassword;
 class frmZarozuv;
@@ -144,6 +145,7 @@ private:
     SessionRecovery recovery_;
     std::unique_ptr<frmZarozuv> mainWindow_;
     std::unique_ptr<frmPFDisp> panel_;
+    std::unique_ptr<InPlacePreview> preview_;
     std::unique_ptr<frmPassword> password_;
     std::unique_ptr<HoldSwitches> holdSwitches_;
     std::unique_ptr<KeystrokeOutput> output_;

@@ -2,6 +2,7 @@
 
 #include "clips/ClipMenu.h"
 #include "core/frmZarozuv.h"
+#include "expander/InPlacePreview.h"
 #include "expander/frmPFDisp.h"
 #include "settings/Settings.h"
 
@@ -64,4 +65,12 @@ void ProgramDisplay::SetPanelLabel(const QString& text) {
 
 void ProgramDisplay::SetPanelWidths(int panelTwips, int labelTwips) {
     panel_.SetWidths(panelTwips, labelTwips);
+}
+
+void ProgramDisplay::ShowPreview(const QString& text) {
+    preview_.ShowText(text);
+}
+
+void ProgramDisplay::HidePreview() {
+    preview_.HideText();
 }

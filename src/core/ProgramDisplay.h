@@ -3,16 +3,17 @@
 #include "expander/ExpansionDisplay.h"
 
 class ClipMenu;
+class InPlacePreview;
 class frmPFDisp;
 class frmZarozuv;
 struct Settings;
 
-// The expander's display on the program's windows: the main window's caption and display box, and
-// the floating display panel.
+// The expander's display on the program's windows: the main window's caption and display box, the
+// floating display panel, and the display in place beside the caret.
 class ProgramDisplay final : public ExpansionDisplay {
 public:
-    ProgramDisplay(frmZarozuv& mainWindow, frmPFDisp& panel, const Settings& setting)
-        : mainWindow_(mainWindow), panel_(panel), setting_(setting) {}
+    ProgramDisplay(frmZarozuv& mainWindow, frmPFDisp& panel, InPlacePreview& preview, const Settings& setting)
+        : mainWindow_(mainWindow), panel_(panel), preview_(preview), setting_(setting) {}
 
     // The clip menu shares the box over the display box: a message closes it first.
     void SetClipMenu(ClipMenu& menu) { clipMenu_ = &menu; }
@@ -29,10 +30,13 @@ public:
     QString PanelLabel() const override;
     void SetPanelLabel(const QString& text) override;
     void SetPanelWidths(int panelTwips, int labelTwips) override;
+    void ShowPreview(const QString& text) override;
+    void HidePreview() override;
 
 private:
     frmZarozuv& mainWindow_;
     frmPFDisp& panel_;
+    InPlacePreview& preview_;
     const Settings& setting_;
     ClipMenu* clipMenu_ = nullptr;
     bool messageShown_ = false;

@@ -63,9 +63,9 @@ void Program::CreateShortFormTools() {
         .SaveDatabase =
             [this](bool rebuildSettings) { return databaseKeeper_.SaveDatabase(rebuildSettings); },
         .TypedWord = [this] { return capture_->TypedWord(); },
-        .QueueReplacement = [this](const QString& text) { capture_->QueueReplacement(text); },
-        .TakeInPlaceCount = [this] { return capture_->TakeInPlaceCount(); },
-        .TypeText = [this](const QString& text) { output_->TypeText(text); },
+        // The word was typed in the window the editor was opened from.
+        .QueueReplacement =
+            [this](const QString& text) { capture_->QueueReplacement(text, target_.TargetWindow()); },
         .BringTargetToFront = [this] { target_.BringToFront(); },
         .LookUpInDictionary = [this](const QString& word) { dictionaryLookUp_->LookUpInDictionary(word); },
         .WindowShown =

@@ -11,16 +11,9 @@
 // never touches the desktop; WordCapture carries these out.
 namespace CaptureActions {
 
-// Types the text into the application, in one run of keys with the Deletes that erase the
-// `EraseAhead` characters shown after the caret before it and the `StepsBack` Lefts after it.
+// Types the text into the application, in one run of keys.
 struct Type {
     QString Text;
-    int StepsBack = 0;
-    int EraseAhead = 0;
-};
-// Presses Delete `Count` times (erasing text shown after the caret), then asks about Delete once.
-struct EraseAfterCaret {
-    int Count = 0;
 };
 // Sends a key-up of the key, then asks about it once.
 struct ReleaseKey {
@@ -30,12 +23,6 @@ struct ReleaseKey {
 struct ForgetPresses {
     std::vector<int> Keys;
 };
-// Waits, letting window events run.
-struct Wait {
-    double Seconds = 0;
-};
-// Lets window events run.
-struct Yield {};
 
 struct CountKeystroke {};
 // One expansion typed, which saved `Saved` keystrokes before the macro codes' correction.
@@ -60,6 +47,11 @@ struct CheckMissed {
 };
 struct HidePanel {};
 struct ShowPanel {};
+// The display in place: the coming expansion beside the caret, in a window of its own.
+struct ShowPreview {
+    QString Text;
+};
+struct HidePreview {};
 struct PanelLabel {
     QString Text;
 };
@@ -101,13 +93,13 @@ struct Serve {
 } // namespace CaptureActions
 
 using CaptureAction =
-    std::variant<CaptureActions::Type, CaptureActions::EraseAfterCaret, CaptureActions::ReleaseKey,
-                 CaptureActions::ForgetPresses, CaptureActions::Wait, CaptureActions::Yield,
+    std::variant<CaptureActions::Type, CaptureActions::ReleaseKey, CaptureActions::ForgetPresses,
                  CaptureActions::CountKeystroke, CaptureActions::CountExpansion, CaptureActions::Caption,
                  CaptureActions::RestartLookAhead, CaptureActions::EndLookAhead,
                  CaptureActions::ShowStatistics, CaptureActions::HideMissedMessage,
                  CaptureActions::CheckMissed, CaptureActions::HidePanel, CaptureActions::ShowPanel,
-                 CaptureActions::PanelLabel, CaptureActions::PanelWidth, CaptureActions::ActivateEntry,
-                 CaptureActions::StoreEntry, CaptureActions::SetDefineMode, CaptureActions::Serve>;
+                 CaptureActions::ShowPreview, CaptureActions::HidePreview, CaptureActions::PanelLabel,
+                 CaptureActions::PanelWidth, CaptureActions::ActivateEntry, CaptureActions::StoreEntry,
+                 CaptureActions::SetDefineMode, CaptureActions::Serve>;
 
 using CaptureActionList = std::vector<CaptureAction>;

@@ -76,3 +76,32 @@ KeyMeaning MeaningOf(int virtualKey, bool shift) {
     }
     return {};
 }
+
+QString CharacterOfKey(int virtualKey, bool shift) {
+    static constexpr struct {
+        int Key;
+        char16_t Plain;
+        char16_t Shifted;
+    } Keys[] = {
+        {Vk::Space, u' ', u' '},  {Vk::Return, u'\r', u'\r'},    {Vk::Tab, u'\t', u'\t'},
+        {Vk::Quote, u'\'', u'"'}, {Vk::Period, u'.', u'>'},      {Vk::Comma, u',', u'<'},
+        {Vk::Slash, u'/', u'?'},  {Vk::Backslash, u'\\', u'|'},  {Vk::Semicolon, u';', u':'},
+        {Vk::Minus, u'-', u'_'},  {Vk::LeftBracket, u'[', u'{'}, {Vk::RightBracket, u']', u'}'},
+        {Vk::Equals, u'=', u'+'}, {Vk::BackQuote, u'`', u'~'},
+    };
+    for (const auto& row : Keys) {
+        if (row.Key == virtualKey) {
+            return QString(QChar(shift ? row.Shifted : row.Plain));
+        }
+    }
+    if (virtualKey >= Vk::Digit0 && virtualKey <= Vk::Digit0 + 9) {
+        static constexpr char16_t ShiftedDigits[] = u")!@#$%^&*(";
+        const int digit = virtualKey - Vk::Digit0;
+        return QString(QChar(shift ? ShiftedDigits[digit] : char16_t(u'0' + digit)));
+    }
+    if (virtualKey >= Vk::A && virtualKey <= Vk::Z) {
+        const QChar letter(u'a' + (virtualKey - Vk::A));
+        return QString(shift ? letter.toUpper() : letter);
+    }
+    return {};
+}

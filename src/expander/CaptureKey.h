@@ -41,3 +41,7 @@ struct KeyMeaning {
 
 // The meaning of a key with Shift up or down (the US layout's characters).
 KeyMeaning MeaningOf(int virtualKey, bool shift);
+
+// The character a key types with Shift up or down on the US layout (a letter in lower case and as a
+// capital with Shift; Enter gives CR); "" for a key that types none.
+QString CharacterOfKey(int virtualKey, bool shift);

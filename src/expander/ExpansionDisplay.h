@@ -3,8 +3,8 @@
 #include <QString>
 
 // Where the word capture shows a coming expansion and the expander's state: the main window's
-// caption and display box, and the floating display panel. The program's windows implement it; a
-// test may implement it with plain values.
+// caption and display box, the floating display panel, and the display in place beside the caret. The
+// program's windows implement it; a test may implement it with plain values.
 class ExpansionDisplay {
 public:
     virtual ~ExpansionDisplay() = default;
@@ -28,4 +28,9 @@ public:
     virtual void SetPanelLabel(const QString& text) = 0;
     // The panel's and its label's widths in twips.
     virtual void SetPanelWidths(int panelTwips, int labelTwips) = 0;
+
+    // The display in place: the rest of the coming expansion beside the caret, in a window of its own
+    // that never takes the focus (never text in the application).
+    virtual void ShowPreview(const QString& text) = 0;
+    virtual void HidePreview() = 0;
 };

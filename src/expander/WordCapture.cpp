@@ -10,7 +10,6 @@
 
 #include "platform/Platform.h"
 #include "platform/VirtualKeys.h"
-#include "platform/Waits.h"
 #include "settings/Settings.h"
 #include "typing/KeystrokeOutput.h"
 
@@ -21,8 +20,21 @@ WordCapture::WordCapture(Context context, WordCaptureHooks hooks)
       engine_(ctx_.Setting, ctx_.Database, ctx_.WindowTitle) {}
 
 void WordCapture::RunPass(const PassKeys& keys) {
+    if (engine_.ReplacementQueued() && ctx_.Desktop.GetForegroundWindow() != replacementWindow_) {
+        // The word it erases is in another window than the one in front.
+        engine_.DropReplacement();
+    }
+    escapePressed_ = false;
     const CaptureKey key = ScanCurrentKey(keys, ctx_.Desktop, [&] { ServeAccentAndRepeatKeys(keys); });
+    if (escapePressed_) {
+        Perform(engine_.RefuseOffer(Surroundings()));
+    }
     Perform(engine_.Step(key, Surroundings()));
+}
+
+void WordCapture::QueueReplacement(const QString& text, std::uint64_t window) {
+    replacementWindow_ = window;
+    engine_.QueueReplacement(text);
 }
 
 void WordCapture::Reset() {
@@ -80,7 +92,9 @@ WordCaptureEngine::Surroundings WordCapture::Surroundings() const {
 }
 
 void WordCapture::ServeAccentAndRepeatKeys(const PassKeys& keys) {
-    if ((keys.Pressed(Vk::F2) || ctx_.Desktop.GetAsyncKeyState(Vk::Escape) != 0) && hooks_.AccentKeys) {
+    const bool escape = ctx_.Desktop.GetAsyncKeyState(Vk::Escape) != 0;
+    escapePressed_ = escape;
+    if ((keys.Pressed(Vk::F2) || escape) && hooks_.AccentKeys) {
         hooks_.AccentKeys();
     }
     // The repeat key is the program's to look at: the user may have chosen another one.
@@ -98,15 +112,7 @@ void WordCapture::Perform(const CaptureActionList& actions) {
 // --- Typing and keys ----------------------------------------------------------------------------
 
 void WordCapture::Perform(const Type& action) {
-    ctx_.Output.TypeText(action.Text, {action.EraseAhead, action.StepsBack});
-}
-
-void WordCapture::Perform(const EraseAfterCaret& action) {
-    for (int i = 0; i < action.Count; ++i) {
-        ctx_.Desktop.keybd_event(Vk::Delete, false);
-        ctx_.Desktop.keybd_event(Vk::Delete, true);
-    }
-    ctx_.Desktop.GetAsyncKeyState(Vk::Delete);
+    ctx_.Output.TypeText(action.Text);
 }
 
 void WordCapture::Perform(const ReleaseKey& action) {
@@ -118,14 +124,6 @@ void WordCapture::Perform(const ForgetPresses& action) {
     for (const int key : action.Keys) {
         ctx_.Desktop.GetAsyncKeyState(key);
     }
-}
-
-void WordCapture::Perform(const Wait& action) {
-    WaitSeconds(ctx_.Desktop, action.Seconds);
-}
-
-void WordCapture::Perform(const Yield&) {
-    ctx_.Desktop.ProcessEvents();
 }
 
 bool WordCapture::KeyDown(int virtualKey) {
@@ -203,6 +201,14 @@ void WordCapture::Perform(const HidePanel&) {
 
 void WordCapture::Perform(const ShowPanel&) {
     ctx_.Display.ShowPanel();
+}
+
+void WordCapture::Perform(const ShowPreview& action) {
+    ctx_.Display.ShowPreview(action.Text);
+}
+
+void WordCapture::Perform(const HidePreview&) {
+    ctx_.Display.HidePreview();
 }
 
 void WordCapture::Perform(const PanelLabel& action) {

@@ -9,12 +9,13 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 
 class ExpansionDisplay;
-class KeystrokeOutput;
 class Platform;
+class KeystrokeOutput;
 class ShortFormDatabase;
 struct Settings;
 struct TypingCounters;
@@ -74,10 +75,10 @@ public:
 
     // The word typed so far, as the user typed it.
     const QString& TypedWord() const { return engine_.Word(); }
-    // The editor's replacement of the word just typed, typed at the next word end in place of it.
-    void QueueReplacement(const QString& text) { engine_.QueueReplacement(text); }
-    // The characters of an in-place display after the caret, forgotten: the caller erases them.
-    int TakeInPlaceCount() { return engine_.TakeInPlaceCount(); }
+    // The editor's replacement of the word just typed in `window`, typed at the next word end in place
+    // of it while that window is in front; dropped when another window comes to the front, the caret
+    // moves or other keys of the word come first.
+    void QueueReplacement(const QString& text, std::uint64_t window);
 
     // The key of the last pass; 0 when none.
     int KeyCode() const { return engine_.CurrentKeyCode(); }
@@ -92,11 +93,8 @@ private:
     void ServeAccentAndRepeatKeys(const PassKeys& keys);
     void Perform(const CaptureActionList& actions);
     void Perform(const CaptureActions::Type& action);
-    void Perform(const CaptureActions::EraseAfterCaret& action);
     void Perform(const CaptureActions::ReleaseKey& action);
     void Perform(const CaptureActions::ForgetPresses& action);
-    void Perform(const CaptureActions::Wait& action);
-    void Perform(const CaptureActions::Yield& action);
     void Perform(const CaptureActions::CountKeystroke& action);
     void Perform(const CaptureActions::CountExpansion& action);
     void Perform(const CaptureActions::Caption& action);
@@ -107,6 +105,8 @@ private:
     void Perform(const CaptureActions::CheckMissed& action);
     void Perform(const CaptureActions::HidePanel& action);
     void Perform(const CaptureActions::ShowPanel& action);
+    void Perform(const CaptureActions::ShowPreview& action);
+    void Perform(const CaptureActions::HidePreview& action);
     void Perform(const CaptureActions::PanelLabel& action);
     void Perform(const CaptureActions::PanelWidth& action);
     void Perform(const CaptureActions::ActivateEntry& action);
@@ -125,6 +125,10 @@ private:
     WordCaptureEngine engine_;
     LookAhead lookAhead_;
     ActivatedList activated_;
+    // The window the editor's replacement is for.
+    std::uint64_t replacementWindow_ = 0; // a WindowHandle
+    // Esc was pressed in this pass: the expansion on offer is refused.
+    bool escapePressed_ = false;
     // Words ended and not checked yet, oldest first.
     std::deque<MissedShortFormCheck> missedChecks_;
 };

@@ -62,6 +62,9 @@ void WordCaptureEngine::ProcessCharacter() {
     Forget({Vk::Shift, Vk::Capital});
     WordPosition = correcting ? std::max(0, WordPosition - 1) : WordPosition + 1;
     ExpansionPending = false;
+    // The editor's replacement erases the word as it was when the editor opened: another key of
+    // the word changes what stands before the caret.
+    PendingReplacement.clear();
     Do(ReleaseKey{KeyCode});
 
     if (KeyCode == Vk::F11) {
@@ -69,6 +72,7 @@ void WordCaptureEngine::ProcessCharacter() {
     }
     if (!IsLowerLetter(KeyText) && !backspace) {
         LookupOn = false;
+        WordAsTyped = false;
         NoExpansion();
         return;
     }
@@ -78,7 +82,6 @@ void WordCaptureEngine::ProcessCharacter() {
         CapitalAnd = !setting_.AllLowerCase && (ShiftDown || (setting_.AutoCaps && SentenceStart));
     }
     SentenceStart = false;
-    DropInPlaceText();
     if (backspace && !correcting) {
         TypedWord.chop(1);
         LookupOn = false;
@@ -91,20 +94,19 @@ void WordCaptureEngine::ProcessCharacter() {
     }
     if (LookupOn) {
         LookUpWord();
+    } else {
+        HidePreview();
     }
 }
 
-// F11, and Shift + Space or Shift + Tab that drop an expansion: the text shown in place goes, and F11
+// F11, and Shift + Space or Shift + Tab that drop an expansion: the display in place goes, and F11
 // types a period.
 void WordCaptureEngine::DropForF11() {
     ReleaseShift();
-    if (setting_.DisplayInPlaceMode) {
-        Do(EraseAfterCaret{InPlaceCount});
-    }
+    HidePreview();
     if (KeyText != u" ") {
         Do(Type{QStringLiteral(".")});
     }
-    InPlaceCount = 0;
 }
 
 // A letter joins the word (the first one starts it), or Shift + Backspace takes the last one back
@@ -120,20 +122,7 @@ void WordCaptureEngine::AddToWord(bool correcting) {
         WordLetter = KeyText[0];
         LookupOn = true;
         Rejected = false;
+        WordAsTyped = true;
     }
     TypedWord += KeyText;
-}
-
-void WordCaptureEngine::DropInPlaceText() {
-    if (!setting_.DisplayInPlaceMode) {
-        return;
-    }
-    if (InPlaceCount > 0) {
-        ReleaseShift();
-        if (ShiftDown) {
-            Do(Wait{0.2});
-        }
-        Do(EraseAfterCaret{InPlaceCount});
-    }
-    InPlaceCount = 0;
 }

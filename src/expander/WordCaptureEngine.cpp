@@ -33,6 +33,9 @@ CaptureActionList WordCaptureEngine::Step(const CaptureKey& key, const Surroundi
         // now it reads as another character ("?" as "/", "!" as "1").
         KeyText = PrevKeyText;
     }
+    if (around.DefineMode) {
+        CollectDefinition(stage);
+    }
     switch (stage) {
     case Stage::Character:
         CharacterStage();
@@ -51,12 +54,25 @@ CaptureActionList WordCaptureEngine::Step(const CaptureKey& key, const Surroundi
 
 CaptureActionList WordCaptureEngine::CaretMoved(const Surroundings& around) {
     Begin(around);
-    InPlaceCount = 0;
+    HidePreview();
+    PendingReplacement.clear();
+    WordAsTyped = false;
     if (WordPosition != 0 || ExpansionPending) {
         ExpansionPending = false;
         LookupOn = false;
         WordPosition = 0;
         TypedWord.clear();
+        PendingText.clear();
+        NoExpansion();
+    }
+    return Finish();
+}
+
+CaptureActionList WordCaptureEngine::RefuseOffer(const Surroundings& around) {
+    Begin(around);
+    if (ExpansionPending) {
+        ExpansionPending = false;
+        LookupOn = false;
         PendingText.clear();
         NoExpansion();
     }
@@ -81,6 +97,7 @@ QString WordCaptureEngine::DictionaryWord(bool panelShowsSomething) {
 void WordCaptureEngine::Begin(const Surroundings& around) {
     around_ = around;
     actions_.clear();
+    Capitalised = false;
 }
 
 CaptureActionList WordCaptureEngine::Finish() {
@@ -168,6 +185,7 @@ void WordCaptureEngine::CapitalAtSentenceStart() {
         // A Backspace character rather than the {B1} code: the same key, without the pause that
         // follows every code, in which the user's next letter would slip in before it.
         Do(Type{u'\b' + KeyText.toUpper()});
+        Capitalised = true;
     }
     if (!shortcut) {
         Do(Serve{Feature::HideClipMenu});
@@ -189,9 +207,11 @@ void WordCaptureEngine::ReleaseShift() {
     Do(ReleaseKey{Vk::Shift});
 }
 
-void WordCaptureEngine::EraseInPlaceText() {
-    Do(EraseAfterCaret{InPlaceCount});
-    InPlaceCount = 0;
+void WordCaptureEngine::HidePreview() {
+    if (PreviewShown) {
+        Do(CaptureActions::HidePreview{});
+        PreviewShown = false;
+    }
 }
 
 void WordCaptureEngine::Caption(const QString& text) {

@@ -30,10 +30,12 @@ public:
 
     // One pass: the key (Code 0 when none is down) and what to do about it.
     CaptureActionList Step(const CaptureKey& key, const Surroundings& around);
-    // The caret moved where the capture cannot follow (a click, a key such as Home): the word and
-    // its coming expansion are forgotten, and text shown in place stays as it is, since erasing at
-    // a caret the program no longer knows would erase the user's text.
+    // The caret moved where the capture cannot follow (a click, a key such as Home, another window):
+    // the word, its coming expansion and a replacement queued for it are forgotten, and the display
+    // in place goes. Nothing is typed: the program no longer knows where the caret is.
     CaptureActionList CaretMoved(const Surroundings& around);
+    // Esc: the expansion on offer is refused (the word stays as typed and is not looked up further).
+    CaptureActionList RefuseOffer(const Surroundings& around);
     // The capture starts afresh (after the expander was suspended).
     void Reset();
 
@@ -41,14 +43,16 @@ public:
     QString DictionaryWord(bool panelShowsSomething);
     // The spaces of Ctrl + Space or Ctrl + quote key end a sentence.
     void StartSentence() { SentenceStart = true; }
-    // Text the next word end types before its own character (queued by the editor). It takes the
-    // place of an expansion pending for the word, since it erases the word itself.
+    // Text the next word end types before its own character (queued by the editor for the word
+    // being typed). It takes the place of an expansion pending for the word, since it erases the word
+    // itself. Any other key of the word first (a letter, Backspace, an arrow) drops it, as does
+    // CaretMoved: it would erase other characters than the word's.
     void QueueReplacement(const QString& text) {
-        PendingReplacement += text;
+        PendingReplacement = text;
         ExpansionPending = false;
     }
-    // The characters of an in-place display after the caret, forgotten: the caller erases them.
-    int TakeInPlaceCount() { return std::exchange(InPlaceCount, 0); }
+    bool ReplacementQueued() const { return !PendingReplacement.isEmpty(); }
+    void DropReplacement() { PendingReplacement.clear(); }
 
     int CurrentKeyCode() const { return KeyCode; }
     bool SentenceStarts() const { return SentenceStart; }
@@ -72,7 +76,7 @@ private:
     template <typename Action> void Do(Action action) { actions_.emplace_back(std::move(action)); }
     void Forget(std::initializer_list<int> keys);
     void ReleaseShift();
-    void EraseInPlaceText();
+    void HidePreview();
     void Caption(const QString& text);
     QString TitleNotLookedUp() const;
 
@@ -81,7 +85,6 @@ private:
     void AltKeys();
     void ProcessCharacter();
     void DropForF11();
-    void DropInPlaceText();
     void AddToWord(bool correcting);
 
     // The coming expansion (WordCaptureExpansion.cpp).
@@ -94,7 +97,6 @@ private:
     QString TakeBackspaceMarks(QString& remainder);
     bool EntryIsLastOrUnique(qsizetype entryEnd) const;
     void ShowExpansion(const QString& shownWord, const QString& remainder);
-    void ShowInPlace(const QString& remainder);
     bool LowerCase() const;
 
     // Keys that end a word (WordCaptureWordEnd.cpp).
@@ -107,7 +109,10 @@ private:
     bool CtrlSpacesKey() const;
     void EndWord();
     void ToggleDefineMode();
+    void BeginDefineMode();
     void CancelDefineMode();
+    void CollectDefinition(Stage stage);
+    void ReleaseCtrl();
     void HidePanelAfterWord();
     void ResetPanel();
 
@@ -149,8 +154,14 @@ private:
     bool CapitalAnd = false;
     bool Rejected = false;
     QString DefineShortForm;
+    // What the user typed in Define Mode, character for character: the new expansion.
+    QString DefineText;
+    // The word in the application is exactly TypedWord (letters only, typed since the word began).
+    bool WordAsTyped = false;
+    // The letter of this pass was made a capital at a sentence start.
+    bool Capitalised = false;
     QString NoLonger;
     int DisplayWidth = 0;
-    int InPlaceCount = 0;
+    bool PreviewShown = false;
     QString PendingReplacement;
 };

@@ -40,7 +40,7 @@ void WordCaptureEngine::NoExpansion() {
     Caption(around_.DefineMode ? DefineModeCaption : TitleNotLookedUp());
 }
 
-// Takes a shown expansion off the panel (leaving `panelLabel`) and out of the application.
+// Takes a shown expansion off the panel (leaving `panelLabel`) and away from beside the caret.
 void WordCaptureEngine::ClearShownExpansion(const QString& panelLabel) {
     if (setting_.DisplayPanelMode) {
         if (setting_.PanelAutoHide) {
@@ -52,9 +52,7 @@ void WordCaptureEngine::ClearShownExpansion(const QString& panelLabel) {
             Do(PanelWidth{BasePanelWidth});
         }
     }
-    if (setting_.DisplayInPlaceMode) {
-        EraseInPlaceText();
-    }
+    HidePreview();
 }
 
 bool WordCaptureEngine::EntryIsLastOrUnique(qsizetype entryEnd) const {
@@ -132,7 +130,11 @@ void WordCaptureEngine::ShowExpansion(const QString& shownWord, const QString& r
     }
     DisplayWidth = static_cast<int>(std::min<qsizetype>(shown.size(), MaxDisplayWidth));
     if (setting_.DisplayInPlaceMode) {
-        ShowInPlace(remainder);
+        // Beside the caret, in a window of its own: nothing is typed into the application for it.
+        Do(ShowPreview{around_.CapsLockOn ? ShownExpansion.toUpper() : ShownExpansion});
+        PreviewShown = true;
+    } else {
+        HidePreview();
     }
     if (setting_.DisplayPanelMode) {
         Do(PanelWidth{DisplayWidth < 12 ? BasePanelWidth : DisplayWidth * 145 + 340});
@@ -146,20 +148,6 @@ void WordCaptureEngine::ShowExpansion(const QString& shownWord, const QString& r
     }
     Do(PanelLabel{shown});
     Caption(QStringLiteral("--> ") + shown);
-}
-
-// The rest of the expansion is typed after the caret, and the caret goes back before it: the shown
-// text and the arrows go out as one run of keys. Only Left is asked about afterwards: the typing has
-// already forgotten each key it pressed, and asking about more keys would also forget the user's keys
-// typed meanwhile.
-void WordCaptureEngine::ShowInPlace(const QString& remainder) {
-    const QString inPlace =
-        ReplaceMarks(remainder, BackQuote, QStringLiteral("\r"), MarkMode::Display, LowerCase());
-    Do(Yield{});
-    ReleaseShift();
-    InPlaceCount = static_cast<int>(inPlace.size());
-    Do(Type{inPlace, InPlaceCount});
-    Forget({Vk::Left});
 }
 
 bool WordCaptureEngine::LowerCase() const {

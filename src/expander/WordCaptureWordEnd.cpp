@@ -27,6 +27,7 @@ void WordCaptureEngine::WordEndStage() {
     if (KeyCode == 0) {
         return;
     }
+    HidePreview();
     HidePanelAfterWord();
     LookupOn = false;
     if (TypedWord.isEmpty()) {
@@ -96,10 +97,6 @@ bool WordCaptureEngine::TypeExpansion() {
     }
     if (KeyCode == Vk::BackQuote) {
         Rejected = true;
-        if (setting_.DisplayInPlaceMode) {
-            Do(EraseAfterCaret{InPlaceCount});
-        }
-        InPlaceCount = 0;
     } else {
         TypePendingText();
     }
@@ -130,19 +127,14 @@ void WordCaptureEngine::TypePendingText() {
         ReleaseShift();
     }
     if (CtrlSpacesKey()) {
-        // The user's Ctrl would turn the expansion's letters into shortcuts.
-        for (const int ctrl : {Vk::Control, Vk::LeftControl, Vk::RightControl}) {
-            Do(ReleaseKey{ctrl});
-        }
+        ReleaseCtrl();
     }
     if (!around_.DefineMode) {
         // The backslash key expands without leaving a character of its own.
         const QString wordEnd = KeyText == u"\\" || noCharacter ? QString() : KeyText;
-        // The text shown in place is erased and typed again with the rest rather than stepped over,
-        // and the expansion and the word end go with it: one run of keys, which a key the user types
-        // meanwhile cannot split, and which reaches the application before that key.
-        Do(Type{PendingText + wordEnd, 0, InPlaceCount});
-        InPlaceCount = 0;
+        // The expansion and the word end go as one run of keys, which a key the user types meanwhile
+        // cannot split, and which reaches the application before that key.
+        Do(Type{PendingText + wordEnd});
     }
     Do(CountExpansion{RemainderLength + static_cast<int>(KeyText.size()) - 2 * EraseCount - 2});
     if (setting_.LookAhead && !around_.MainWindowMinimised) {
@@ -162,7 +154,7 @@ void WordCaptureEngine::ActivateUsedEntry() {
 
 void WordCaptureEngine::EndWord() {
     if (around_.DefineMode) {
-        if (TypedWord.size() > LongestDefinition || KeyText == u"\r") {
+        if (DefineText.size() > LongestDefinition || KeyText == u"\r") {
             CancelDefineMode();
         } else if (KeyText != u"\\") {
             TypedWord += KeyText;
@@ -180,10 +172,6 @@ void WordCaptureEngine::EndWord() {
         WordPosition = 0;
         Rejected = true;
         Do(Type{QStringLiteral("\b")});
-        if (setting_.DisplayInPlaceMode) {
-            Do(EraseAfterCaret{InPlaceCount});
-        }
-        InPlaceCount = 0;
     }
     Caption(WordPosition != 0 ? TitleNotLookedUp() : windowTitle_);
     ExpansionPending = false;
@@ -191,29 +179,78 @@ void WordCaptureEngine::EndWord() {
             Vk::Digit0 + 5, Vk::Digit0 + 6, Vk::Digit0 + 7, Vk::Digit0 + 8, Vk::Digit0 + 9});
     PreviousWord = TypedWord;
     TypedWord.clear();
+    WordAsTyped = false;
 }
 
 void WordCaptureEngine::ToggleDefineMode() {
     if (!around_.DefineMode) {
-        around_.DefineMode = true;
-        Do(SetDefineMode{true});
-        DefineShortForm = TypedWord;
-        TypedWord.clear();
-        WordPosition = 0;
-        ExpansionPending = false;
-        Caption(QStringLiteral("Define Mode"));
-        ResetPanel();
+        BeginDefineMode();
         return;
     }
-    const QString expansion = TypedWord.isEmpty() ? QString() : DefineShortForm + TypedWord + AddedMarker;
-    Do(StoreEntry{DefineShortForm, expansion});
+    // The expansion is exactly what the user typed since Define Mode began; the application shows it
+    // already, where the short form stood.
+    QString expansion = DefineText;
+    expansion.replace(u'\t', TabMark);
+    if (!DefineShortForm.isEmpty()) {
+        Do(StoreEntry{DefineShortForm, expansion.isEmpty() ? QString() : expansion + AddedMarker});
+        if (expansion.isEmpty()) {
+            // Nothing typed deletes the short form: the word comes back where it stood.
+            ReleaseCtrl();
+            Do(Type{DefineShortForm});
+        }
+    }
     around_.DefineMode = false;
     Do(SetDefineMode{false});
     TypedWord.clear();
     DefineShortForm.clear();
+    DefineText.clear();
     WordPosition = 1;
     ExpansionPending = false;
     Caption(TitleNotLookedUp());
+}
+
+// The word just typed becomes the short form being defined, and makes way for its expansion: it is
+// erased, so that what the user types next stands in its place. A word that is not only the letters
+// typed (a digit came into it, or the caret moved) defines nothing.
+void WordCaptureEngine::BeginDefineMode() {
+    around_.DefineMode = true;
+    Do(SetDefineMode{true});
+    DefineShortForm = WordAsTyped ? TypedWord : QString();
+    DefineText.clear();
+    if (!DefineShortForm.isEmpty()) {
+        // The user's Ctrl would turn the Backspaces into word erasers.
+        ReleaseCtrl();
+        Do(Type{QString(DefineShortForm.size(), QChar(u'\b'))});
+    }
+    TypedWord.clear();
+    WordAsTyped = false;
+    WordPosition = 0;
+    ExpansionPending = false;
+    Caption(QStringLiteral("Define Mode"));
+    ResetPanel();
+}
+
+// In Define Mode every character the user types joins the expansion, as the application shows it;
+// Backspace takes the last one back. Keys with Ctrl or Alt are shortcuts, and Enter ends Define Mode.
+void WordCaptureEngine::CollectDefinition(Stage stage) {
+    if (KeyCode == 0 || key_.Ctrl || key_.Alt) {
+        return;
+    }
+    const bool newPress = stage == Stage::WordEnd ? KeyCode != LastKeyCode : NewPress();
+    if (!newPress) {
+        return;
+    }
+    if (KeyCode == Vk::Back) {
+        DefineText.chop(1);
+        return;
+    }
+    QString typed = CharacterOfKey(KeyCode, key_.Shift && !Vk::IsLetter(KeyCode));
+    if (Vk::IsLetter(KeyCode) && (around_.CapsLockOn != key_.Shift || Capitalised)) {
+        typed = typed.toUpper();
+    }
+    if (typed != u"\r") {
+        DefineText += typed;
+    }
 }
 
 void WordCaptureEngine::CancelDefineMode() {
@@ -221,6 +258,7 @@ void WordCaptureEngine::CancelDefineMode() {
     Do(SetDefineMode{false});
     TypedWord.clear();
     DefineShortForm.clear();
+    DefineText.clear();
     WordPosition = 0;
     ExpansionPending = false;
     HidePanelAfterWord();
@@ -228,6 +266,12 @@ void WordCaptureEngine::CancelDefineMode() {
         Do(PanelWidth{BasePanelWidth});
     }
     Caption(TitleNotLookedUp());
+}
+
+void WordCaptureEngine::ReleaseCtrl() {
+    for (const int ctrl : {Vk::Control, Vk::LeftControl, Vk::RightControl}) {
+        Do(ReleaseKey{ctrl});
+    }
 }
 
 void WordCaptureEngine::HidePanelAfterWord() {

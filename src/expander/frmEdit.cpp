@@ -6,7 +6,6 @@
 #include "expander/TypedWordReplacement.h"
 #include "platform/KeyMemory.h"
 #include "platform/Platform.h"
-#include "platform/VirtualKeys.h"
 #include "settings/Settings.h"
 
 #include <QCheckBox>
@@ -283,9 +282,8 @@ void frmEdit::txtExpTo_GotFocus() {
         // What the user types next replaces the expansion.
         txtExpTo->selectAll();
     } else {
-        // A new short form: the expansion begins with it, and a space.
-        txtExpTo->setText(txtShFm->text() + u' ');
-        txtExpTo->end(false);
+        // A new short form: the box waits empty for its expansion, which is the user's own.
+        txtExpTo->clear();
         chkAdded->setChecked(true);
         OrigAdded = true;
     }
@@ -343,10 +341,11 @@ void frmEdit::cmdPaste_Click() {
     if (text.isEmpty()) {
         return;
     }
-    const bool lowerCase = context_.CapsLockOn || context_.Setting.AllLowerCase;
-    text = ReplaceMarks(text, QStringLiteral("\r\n"), QString(LineBreakMark), MarkMode::Typing, lowerCase);
-    text = ReplaceMarks(text, QStringLiteral("\n"), QString(LineBreakMark), MarkMode::Typing, lowerCase);
-    text = ReplaceMarks(text, QStringLiteral("\t"), TabMark, MarkMode::Typing, lowerCase);
+    // The expansion is stored as it was copied: Caps Lock changes only how keys type, never what is
+    // kept.
+    text = ReplaceMarks(text, QStringLiteral("\r\n"), QString(LineBreakMark), MarkMode::Typing, false);
+    text = ReplaceMarks(text, QStringLiteral("\n"), QString(LineBreakMark), MarkMode::Typing, false);
+    text = ReplaceMarks(text, QStringLiteral("\t"), TabMark, MarkMode::Typing, false);
     JustPasted = true;
     txtExpTo->setText(text);
     FocusExpansion();
@@ -460,15 +459,6 @@ void frmEdit::ProcessShFm(const QString& expansion) {
         ReplacementSkipped = false;
         const bool lowerCase = context_.CapsLockOn || context_.Setting.AllLowerCase;
         context_.QueueReplacement(TypedWordReplacement(typedWord, expansion, lowerCase));
-        if (context_.Setting.DisplayInPlaceMode) {
-            const int inPlace = context_.TakeInPlaceCount();
-            if (inPlace > 0) {
-                context_.BringTargetToFront();
-                context_.TypeText(QStringLiteral("{C1}").repeated(inPlace));
-                // The editor keeps the focus while it is open.
-                platform.SetForegroundWindow(platform.HandleOfWindow(*this));
-            }
-        }
         panelText = PanelTextOfExpansion(expansion, lowerCase);
         const int length = static_cast<int>(panelText.size());
         if (length > PanelTextLength) {
@@ -517,10 +507,6 @@ void frmEdit::Form_Unload() {
         context_.WindowShown(false);
     }
     // The main window never takes the focus here: it goes back to the application the user works in.
+    // Caps Lock stays as the user left it: the main loop reads its state again.
     context_.BringTargetToFront();
-    const bool capsLock = (platform.GetKeyState(Vk::Capital) & 1) != 0;
-    if (capsLock != context_.CapsLockOn) {
-        platform.keybd_event(Vk::Capital, false);
-        platform.keybd_event(Vk::Capital, true);
-    }
 }

@@ -40,10 +40,6 @@ public:
         // The word the user has just typed in the application; the replacement queued for it.
         std::function<QString()> TypedWord;
         std::function<void(const QString&)> QueueReplacement;
-        // The characters shown in place after the caret, forgotten by the capture.
-        std::function<int()> TakeInPlaceCount;
-        // Types keys (macro codes allowed) into the application in front.
-        std::function<void(const QString&)> TypeText;
         std::function<void()> BringTargetToFront;
         std::function<void(const QString&)> LookUpInDictionary;
         // The editor's window was shown (true) or closed: it is one of the program's own windows then.

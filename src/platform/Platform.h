@@ -92,9 +92,13 @@ public:
     // The pointer's position in screen pixels; (0, 0) when it cannot be read.
     virtual QPoint GetCursorPos() = 0;
     // How many times so far the caret may have moved by other means than keys: the user pressed a
-    // pointer button (the program's own presses do not count), or another window came to the front.
-    // Counted in order with the keys, when the next key or click is shown to the key states.
+    // pointer button (the program's own presses do not count), or another window came to the front
+    // (not one SetForegroundWindow brought: the caret there stands where it stood). Counted in order
+    // with the keys, when the next key or click is shown to the key states.
     virtual int CaretJumps() = 0;
+    // Where the text caret of the application in front stands, in screen pixels; nullopt where the
+    // application or the desktop does not tell.
+    virtual std::optional<QRect> CaretRectangle() { return std::nullopt; }
 
     // --- Windows -------------------------------------------------------------------------------
     // The window that has the focus; 0 when none or unknown.

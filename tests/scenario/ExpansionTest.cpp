@@ -3,6 +3,7 @@
 #include "ProgramHarness.h"
 
 #include "core/frmZarozuv.h"
+#include "expander/InPlacePreview.h"
 #include "expander/WordCapture.h"
 #include "expander/frmPFDisp.h"
 #include "platform/VirtualKeys.h"
@@ -172,18 +173,24 @@ TEST(ExpansionLevels, VocabularyLevelLimitsWhichShortFormsExpand) {
     }
 }
 
-TEST(ExpansionDisplay, InPlaceShowsTheRestAfterTheCaret) {
+// The display in place is a window of its own beside the caret: the document holds only what the
+// user typed.
+TEST(ExpansionDisplay, InPlaceShowsTheExpansionBesideTheCaretNotInTheDocument) {
     ProgramHarness harness;
     harness.WriteFile("DOrArure.dta", FixtureDatabase(Line(DisplayMode::InPlace), Entries));
     ASSERT_TRUE(harness.Start());
+    InPlacePreview& preview = harness.App->Preview();
 
     harness.Type(QStringLiteral("ab"));
-    EXPECT_EQ(harness.EditorText(), QStringLiteral("about"));
+    EXPECT_EQ(harness.EditorText(), QStringLiteral("ab"));
     EXPECT_EQ(harness.Desktop.Application(harness.Editor).Caret(), 2);
+    EXPECT_TRUE(preview.isVisible());
+    EXPECT_EQ(preview.Text(), QStringLiteral("about"));
     EXPECT_EQ(harness.App->MainWindow().windowTitle(), QStringLiteral("--> about"));
 
-    harness.Type(QStringLiteral("x")); // no longer a short form: the shown rest goes
+    harness.Type(QStringLiteral("x")); // no longer a short form: the preview goes
     EXPECT_EQ(harness.EditorText(), QStringLiteral("abx"));
+    EXPECT_FALSE(preview.isVisible());
     EXPECT_EQ(harness.App->MainWindow().windowTitle(), QStringLiteral("Zadeduza"));
 }
 
@@ -208,25 +215,60 @@ TEST(ExpansionDisplay, PanelShowsTheExpansionAndCapsLockMakesItWider) {
     EXPECT_EQ(harness.EditorText(), QStringLiteral("about ABOUT "));
 }
 
-TEST(DefineMode, StoresWhatWasTypedAsTheShortFormsExpansion) {
+// As the manual tells it: "type the short form, press Ctrl + \, type its expansion and press Ctrl + \
+// again". The expansion is exactly what was typed between the two presses, and the document shows it
+// where the short form stood.
+TEST(DefineMode, StoresExactlyWhatWasTypedBetweenItsTwoPresses) {
+    const struct {
+        const char* shortForm;
+        const char* expansion;
+        const char* stored;
+    } cases[] = {
+        {"kq", "kind regards", "\r\nkq\tkq\xA1\xA1kind regards\xB0\r\n"},
+        {"qqaddr", "5 Oak Lane, No. 2",
+         "\r\nqqaddr\tqqaddr\xA1\xA1\xA1\xA1\xA1\xA1\x35 Oak Lane, No. 2\xB0\r\n"},
+        {"confid", "confidential", "\r\nconfid\tconfidential\xB0\r\n"},
+    };
+    ProgramHarness harness;
+    harness.WriteFile("DOrArure.dta", FixtureDatabase(Line(DisplayMode::InPlace), Entries));
+    ASSERT_TRUE(harness.Start());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shortForm);
+        const QString shortForm = QString::fromLatin1(c.shortForm);
+        const QString expansion = QString::fromLatin1(c.expansion);
+        harness.Desktop.Application(harness.Editor).SetText(QStringLiteral("Dear Ann, "));
+        harness.Type(shortForm);
+        harness.Chord({Vk::Control, Vk::Backslash});
+        EXPECT_EQ(harness.App->MainWindow().windowTitle(), QStringLiteral("Define Mode"));
+        EXPECT_EQ(harness.EditorText(), u"Dear Ann, ") << "the short form makes way for its expansion";
+        harness.Type(expansion);
+        harness.Chord({Vk::Control, Vk::Backslash});
+        EXPECT_FALSE(harness.App->DefineMode);
+        EXPECT_EQ(harness.EditorText(), QStringLiteral("Dear Ann, ") + expansion)
+            << "the document shows the expansion";
+
+        harness.Type(QStringLiteral(", ") + shortForm + u' ');
+        EXPECT_EQ(harness.EditorText(),
+                  QStringLiteral("Dear Ann, ") + expansion + QStringLiteral(", ") + expansion + u' ')
+            << "the new short form expands to exactly what was typed";
+    }
+    harness.CloseMainWindow();
+    for (const auto& c : cases) {
+        EXPECT_TRUE(harness.ReadFile("DOrArure.dta").contains(c.stored)) << c.stored;
+    }
+}
+
+// Enter cancels Define Mode: nothing is stored.
+TEST(DefineMode, EnterCancelsWithoutStoring) {
     ProgramHarness harness;
     harness.WriteFile("DOrArure.dta", FixtureDatabase(Line(DisplayMode::None), Entries));
     ASSERT_TRUE(harness.Start());
-
-    harness.Type(QStringLiteral("confid"));
+    harness.Type(QStringLiteral("kq"));
     harness.Chord({Vk::Control, Vk::Backslash});
-    EXPECT_EQ(harness.App->MainWindow().windowTitle(), QStringLiteral("Define Mode"));
-    harness.Type(QStringLiteral("ential"));
-    harness.Chord({Vk::Control, Vk::Backslash});
+    harness.Type(QStringLiteral("kind\nkq "));
     EXPECT_FALSE(harness.App->DefineMode);
-    EXPECT_EQ(harness.App->Database.FindShortForm(u"confid", u'c').Remainder, QStringLiteral("ential"));
-    EXPECT_EQ(harness.App->Database.FindShortForm(u"confid", u'c').Marker, QChar(0xB0));
-
-    harness.Type(QStringLiteral(" confid "));
-    EXPECT_EQ(harness.EditorText(), QStringLiteral("confidential confidential "));
-
-    harness.CloseMainWindow();
-    EXPECT_TRUE(harness.ReadFile("DOrArure.dta").contains("\r\nconfid\tconfidential\xB0\r\n"));
+    EXPECT_EQ(harness.EditorText(), u"kind\nkq ");
+    EXPECT_FALSE(harness.App->Database.FindShortForm(u"kq", u'k').Found());
 }
 
 TEST(Suspending, F9PausesAndResumesTheExpander) {

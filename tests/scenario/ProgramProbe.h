@@ -10,6 +10,7 @@ class PickLists;
 class SpacesKeysEvents;
 class TrayIcon;
 class WordCapture;
+class InPlacePreview;
 class frmPFDisp;
 class frmPassword;
 class frmArea;
@@ -24,8 +25,8 @@ public:
     explicit ProgramProbe(Program& program)
         : Setting(program.Setting), Database(program.Database), Dictionary(program.Dictionary),
           SettingsChanged(program.SettingsChanged), ExpanderRunning(program.ExpanderRunning),
-          DefineMode(program.DefineMode), Counters(program.Counters), Clips(program.Clips),
-          program_(program) {}
+          DefineMode(program.DefineMode), CapsLockOn(program.CapsLockOn), Counters(program.Counters),
+          Clips(program.Clips), program_(program) {}
 
     bool Start() { return program_.Start(); }
     bool RunPass() { return program_.RunPass(); }
@@ -41,6 +42,7 @@ public:
     Platform& GetPlatform() { return program_.platform_; }
     frmZarozuv& MainWindow() { return *program_.mainWindow_; }
     frmPFDisp& Panel() { return *program_.panel_; }
+    InPlacePreview& Preview() { return *program_.preview_; }
     WordCapture& Capture() { return *program_.capture_; }
     ClipMenu& ClipsMenu() { return *program_.clipMenu_; }
     ClipCapture& ClipsCapture() { return *program_.clipCapture_; }
@@ -61,6 +63,7 @@ public:
     bool& SettingsChanged;
     bool& ExpanderRunning;
     bool& DefineMode;
+    bool& CapsLockOn;
     TypingCounters& Counters;
     ClipStore& Clips;
 

@@ -67,12 +67,30 @@ protected:
         box->setFocus();
         box->insert(text);
     }
+    // The user types where the editor's focus is, without clicking first: into the box that has it.
+    void TypeWhereTheFocusIs(const QString& text) {
+        auto* box = qobject_cast<QLineEdit*>(Editor().focusWidget());
+        ASSERT_NE(box, nullptr) << "no box has the focus";
+        box->insert(text);
+    }
     void Click(QAbstractButton* button) { button->click(); }
+    // The program's own presses of a key since the key log's entry `from`.
+    int ProgramPresses(std::size_t from, int virtualKey = 0) {
+        const auto& log = harness.Desktop.KeyLog();
+        int presses = 0;
+        for (std::size_t i = from; i < log.size(); ++i) {
+            presses +=
+                log[i].Synthetic && !log[i].KeyUp && (virtualKey == 0 || log[i].VirtualKey == virtualKey);
+        }
+        return presses;
+    }
     QString DatabaseText() { return TextCodec::Decode(harness.ReadFile("DOrArure.dta")); }
 
     ProgramHarness harness;
 };
 
+// As the README tells it: F12 opens the editor on the word just typed; "type its expansion, save, and
+// at your next space or punctuation the word is replaced by it".
 TEST_F(ShortFormEditor, ANewShortFormSavedFromF12ReplacesTheWordJustTypedAtTheNextWordEnd) {
     const struct {
         const char* shortForm;
@@ -84,6 +102,8 @@ TEST_F(ShortFormEditor, ANewShortFormSavedFromF12ReplacesTheWordJustTypedAtTheNe
         {"gm", "good morning", " ", "gm\tgm\u00a1\u00a1good morning\u00b0"},
         // A capital is typed whole.
         {"gn", "Good night", ",", "gn\tgn\u00a1\u00a1Good night\u00b0"},
+        // An expansion that does not begin with the short form.
+        {"qqaddr", "5 Oak Lane", " ", "qqaddr\tqqaddr\u00a1\u00a1\u00a1\u00a1\u00a1\u00a15 Oak Lane\u00b0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expansion);
@@ -96,15 +116,16 @@ TEST_F(ShortFormEditor, ANewShortFormSavedFromF12ReplacesTheWordJustTypedAtTheNe
                              ASSERT_TRUE(Editor().isVisible());
                              EXPECT_FALSE(harness.App->ExpanderRunning) << "the expander pauses meanwhile";
                              EXPECT_EQ(Editor().txtShFm->text(), shortForm);
-                             // A new short form: the expansion box offers it and a space; Added is ticked.
-                             EXPECT_EQ(Editor().txtExpTo->text(), shortForm + u' ');
+                             // A new short form: the expansion box waits empty, with the focus; Added
+                             // is ticked.
+                             EXPECT_EQ(Editor().txtExpTo->text(), u"");
+                             EXPECT_EQ(Editor().focusWidget(), Editor().txtExpTo);
                              EXPECT_TRUE(Editor().chkAdded->isChecked());
                              EXPECT_TRUE(harness.Desktop.IsOwnWindow(harness.Desktop.Foreground()))
                                  << "the editor has the focus";
                          },
                          [&] {
-                             Editor().txtExpTo->selectAll();
-                             TypeInto(Editor().txtExpTo, expansion);
+                             TypeWhereTheFocusIs(expansion);
                              Click(Editor().cmdExitSave);
                          }});
         EXPECT_FALSE(Editor().isVisible());
@@ -290,6 +311,100 @@ TEST_F(ShortFormEditor, TheCloseBoxOrEscEndsTheEditingAndTheExpanderGoesOn) {
         harness.Type(QStringLiteral(" ab "));
         EXPECT_EQ(harness.EditorText(), u"zebra about ") << "nothing was queued; the expander works";
     }
+}
+
+// The replacement erases the word as it stood when the editor opened: whatever the user does first
+// that changes what stands before the caret, or where the caret is, drops it, and the word end then
+// types only its own character.
+TEST_F(ShortFormEditor, TheReplacementIsDroppedWhenTheUserDoesSomethingElseFirst) {
+    const WindowHandle notes = harness.Desktop.AddApplication(QStringLiteral("Notes"));
+    const struct {
+        const char* name;
+        std::function<void()> first;
+        const char* shows;
+    } cases[] = {
+        {"more letters", [&] { harness.Type(QStringLiteral("s")); }, "zebras "},
+        {"Backspace", [&] { harness.Tap(Vk::Back); }, "zebr "},
+        {"Left arrow", [&] { harness.Tap(Vk::Left); }, "zebr a"},
+        {"Up arrow", [&] { harness.Tap(Vk::Up); }, nullptr},
+        {"a click in the application",
+         [&] {
+             harness.Desktop.Click({5, 5});
+         },
+         nullptr},
+        {"another window and back",
+         [&] {
+             ASSERT_TRUE(harness.Desktop.FocusWindow(notes));
+             harness.RunPasses();
+             ASSERT_TRUE(harness.Desktop.FocusWindow(harness.Editor));
+         },
+         "zebra "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness.Desktop.Application(harness.Editor).SetText({});
+        harness.Type(QStringLiteral("zebra"));
+        WhileEditorOpen([this] { PressF12(); }, {[&] {
+                            TypeWhereTheFocusIs(QStringLiteral("zebra crossing"));
+                            Click(Editor().cmdExitSave);
+                        }});
+        ASSERT_EQ(harness.Desktop.Foreground(), harness.Editor);
+        const std::size_t before = harness.Desktop.KeyLog().size();
+        c.first();
+        harness.RunPasses();
+        harness.Type(QStringLiteral(" "));
+        EXPECT_FALSE(harness.EditorText().contains(u"crossing")) << harness.EditorText().toStdString();
+        EXPECT_EQ(ProgramPresses(before, Vk::Back), 0) << "nothing of the user's text was erased";
+        if (c.shows) {
+            EXPECT_EQ(harness.EditorText().toStdString(), c.shows);
+        }
+        harness.Type(QStringLiteral(" zebra "));
+        EXPECT_TRUE(harness.EditorText().contains(u" zebra crossing ")) << "the short form itself was stored";
+    }
+}
+
+// The user may switch Caps Lock while the editor is open: closing it leaves Caps Lock as the user
+// left it, whatever the program last read.
+TEST_F(ShortFormEditor, ClosingNeverPressesCapsLock) {
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "Save & Exit Edit" : "close box");
+        ASSERT_FALSE(harness.Desktop.CapsLockOn());
+        harness.Type(QStringLiteral("zq"));
+        const std::size_t before = harness.Desktop.KeyLog().size();
+        WhileEditorOpen([this] { PressF12(); },
+                        {[&] {
+                             harness.Desktop.Tap(Vk::Capital); // the user turns Caps Lock on in the editor
+                             TypeWhereTheFocusIs(QStringLiteral("zq"));
+                         },
+                         [&] {
+                             if (saved) {
+                                 Click(Editor().cmdExitSave);
+                             }
+                         }});
+        EXPECT_TRUE(harness.Desktop.CapsLockOn());
+        EXPECT_EQ(ProgramPresses(before, Vk::Capital), 0);
+        harness.RunPasses();
+        EXPECT_TRUE(harness.App->CapsLockOn) << "the program reads the state again";
+        harness.Tap(Vk::Capital);
+        harness.Type(QStringLiteral(" "));
+        harness.RunPasses();
+    }
+}
+
+// Paste stores what was copied, in its own case, while Caps Lock is on.
+TEST_F(ShortFormEditor, PasteStoresTheCopiedTextAsItIs) {
+    harness.Desktop.Clipboard().SetText(QStringLiteral("Zadeduza Ltd\r\nOak Lane"));
+    harness.Tap(Vk::Capital);
+    harness.RunPasses();
+    ASSERT_TRUE(harness.App->CapsLockOn);
+    WhileEditorOpen([this] { OpenFromMenu(); }, {[&] {
+                        Editor().txtShFm->setText(QStringLiteral("zlt"));
+                        Click(Editor().cmdPaste);
+                        EXPECT_EQ(Editor().txtExpTo->text(), u"Zadeduza Ltd`Oak Lane");
+                        Click(Editor().cmdExitSave);
+                    }});
+    EXPECT_TRUE(DatabaseText().contains(u"\r\nzlt\tzlt\u00a1\u00a1\u00a1Zadeduza Ltd`Oak Lane\u00b0\r\n"));
+    harness.Tap(Vk::Capital);
 }
 
 } // namespace

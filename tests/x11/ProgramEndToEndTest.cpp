@@ -183,17 +183,29 @@ TEST_F(ProgramEndToEndTest, AKeyThatOutlastsCtrlIsNoLetter) {
     ExpectTargetText(QStringLiteral("bt "));
 }
 
-// The text shown in place is real text in the document. After a click the program no longer knows
-// where the caret is: it leaves the text alone, and the next word end erases nothing.
+// The expansion shown in place stands in a window of its own beside the caret, never in the document.
+// After a click the program no longer knows where the caret is: the window goes, nothing is typed,
+// and the next word end erases nothing.
 TEST_F(ProgramEndToEndTest, AClickWhileAnExpansionIsShownLeavesTheTextAlone) {
     ASSERT_TRUE(SeedProgramFolder(FolderPath(), 0));
     ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
+    const auto previewShown = [this] {
+        const ProcessResult found = RunProcess(
+            QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+             QStringLiteral("^Coming expansion$")},
+            Pump(), TypingTimeoutMs);
+        return found.Finished && found.ExitCode == 0;
+    };
     user_->Type(QStringLiteral("Dear Ann, the mtg"));
-    ExpectTargetText(QStringLiteral("Dear Ann, the mtgmeeting"));
+    ExpectTargetText(QStringLiteral("Dear Ann, the mtg"));
+    EXPECT_TRUE(WaitFor(previewShown, Pump())) << "the coming expansion is shown beside the caret";
+    EXPECT_EQ(target_->State().Text.toStdString(), "Dear Ann, the mtg") << "and never in the document";
     const QRect editor = target_->State().Editor;
     user_->ClickAt(editor.left() + 2, editor.top() + 4); // before the first letter
+    EXPECT_TRUE(WaitFor([&] { return !previewShown(); }, Pump())) << "the click takes it away";
     user_->Type(QStringLiteral("\n"));
-    ExpectTargetText(QStringLiteral("\nDear Ann, the mtgmeeting"));
+    ExpectTargetText(QStringLiteral("\nDear Ann, the mtg"));
 }
 
 // The user brings another window to the front without a click (a task bar, Alt + Tab): a word begun
@@ -232,8 +244,8 @@ TEST_F(ProgramEndToEndTest, KeysFromXdotoolComeOutExpanded) {
     ExpectTargetText(QStringLiteral("about the meeting tomorrow, large. "));
 }
 
-// With the expansion display (field 19 of the settings line) in place, where the program types the
-// coming expansion after every letter of a short form, and nowhere; at a brisk person's pace, where
+// With the expansion display (field 19 of the settings line) in place, where the program shows the
+// coming expansion beside the caret after every letter of a short form, and nowhere; at a brisk person's pace, where
 // every key is still down when the next goes down, and at 5 ms a key.
 class ParagraphTest : public ProgramEndToEndTest,
                       public ::testing::WithParamInterface<std::tuple<int, std::chrono::milliseconds>> {};
@@ -270,24 +282,30 @@ TEST_F(ProgramEndToEndTest, F9PausesAndResumesTheExpander) {
     ExpectTargetText(QStringLiteral("wd abt would about "));
 }
 
+// As the manual tells it: "type the short form, press Ctrl + \, type its expansion and press Ctrl + \
+// again". The document shows the expansion where the short form stood, and the new short form
+// expands to exactly what was typed.
 TEST_F(ProgramEndToEndTest, DefineModeStoresANewShortFormThatIsSavedAtExit) {
     ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
-    user_->Type(QStringLiteral("confid"));
+    user_->Type(QStringLiteral("Dear Ann, kq"));
+    ExpectTargetText(QStringLiteral("Dear Ann, kq"));
     user_->TapWithControl(XK_backslash);
     ASSERT_TRUE(program_->WaitForCaption(QStringLiteral("Define Mode"))) << program_->Caption().toStdString();
-    user_->Type(QStringLiteral("ential"));
+    ExpectTargetText(QStringLiteral("Dear Ann, "));
+    user_->Type(QStringLiteral("Kind regards"));
     user_->TapWithControl(XK_backslash);
     ASSERT_TRUE(
         WaitFor([&] { return !program_->Caption().startsWith(QStringLiteral("Define Mode")); }, Pump()));
-    user_->Type(QStringLiteral(" confid "));
-    ExpectTargetText(QStringLiteral("confidential confidential "));
+    ExpectTargetText(QStringLiteral("Dear Ann, Kind regards"));
+    user_->Type(QStringLiteral(", kq "));
+    ExpectTargetText(QStringLiteral("Dear Ann, Kind regards, Kind regards "));
 
     program_->AskToClose();
     ASSERT_TRUE(program_->WaitForExit()) << "the program did not end when its main window was closed";
     EXPECT_EQ(program_->ExitCode(), 0);
     QFile database(FolderPath() + QStringLiteral("/DOrArure.dta"));
     ASSERT_TRUE(database.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(database.readAll().contains("\r\nconfid\tconfidential\xB0"));
+    EXPECT_TRUE(database.readAll().contains("\r\nkq\tkq\xA1\xA1Kind regards\xB0\r\n"));
 }
 
 TEST_F(ProgramEndToEndTest, CtrlCInAnotherApplicationPutsTheClipIntoTheStoreAndItsFile) {

@@ -1,10 +1,12 @@
-// The short-form editor of the real program on a real X server: the user types a new word in another
-// application, opens the editor with F12, types an expansion, saves, and the next word end there shows
-// the expansion; the letter button lists the new short form. The controls are found and pressed over
-// the accessibility bus, by the names the user reads.
+// The short-form editor of the real program on a real X server, as the README tells it: the user types
+// a new word in another application, opens the editor with F12, types its expansion, saves, and the
+// next word end there shows the expansion; the database file holds it and the letter button lists it.
+// The controls are found and pressed over the accessibility bus, by the names the user reads.
 
 #include "AccessibleProgramFixture.h"
 #include "WaitFor.h"
+
+#include <QFile>
 
 #include <X11/keysym.h>
 
@@ -28,8 +30,8 @@ protected:
 
 TEST_F(ShortFormEditorEndToEndTest, ANewShortFormSavedFromF12ExpandsInTheApplication) {
     ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
-    user_->Type(QStringLiteral("zqv"));
-    ExpectTargetText(QStringLiteral("zqv"));
+    user_->Type(QStringLiteral("Send it to zqv"));
+    ExpectTargetText(QStringLiteral("Send it to zqv"));
 
     user_->Tap(XK_F12);
     ASSERT_TRUE(tree_->WaitUntilShowing(AccessibleRole::Dialog, QStringLiteral("Edit, Add or Delete")))
@@ -38,14 +40,11 @@ TEST_F(ShortFormEditorEndToEndTest, ANewShortFormSavedFromF12ExpandsInTheApplica
     const auto expansion = tree_->WaitUntilShowing(AccessibleRole::Text, QStringLiteral("Expand to:"));
     ASSERT_TRUE(shortForm && expansion);
     EXPECT_EQ(WaitForText(*shortForm, QStringLiteral("zqv")).toStdString(), "zqv");
-    // A new short form: the expansion box offers it and a space, the caret after them.
-    ASSERT_EQ(WaitForText(*expansion, QStringLiteral("zqv ")).toStdString(), "zqv ");
-
-    // The editor has the focus: the user's keys go into the expansion box.
-    user_->TapWithControl(XK_a);
-    user_->Type(QStringLiteral("zebra quiver"));
-    ASSERT_EQ(WaitForText(*expansion, QStringLiteral("zebra quiver")).toStdString(), "zebra quiver");
-    EXPECT_EQ(target_->State().Text.toStdString(), "zqv")
+    // A new short form: the expansion box is empty and has the focus, so the user just types.
+    EXPECT_EQ(tree_->Text(*expansion).value_or(QStringLiteral("?")).toStdString(), "");
+    user_->Type(QStringLiteral("5 Oak Lane"));
+    ASSERT_EQ(WaitForText(*expansion, QStringLiteral("5 Oak Lane")).toStdString(), "5 Oak Lane");
+    EXPECT_EQ(target_->State().Text.toStdString(), "Send it to zqv")
         << "nothing typed in the editor reaches the application";
 
     const auto save = tree_->Find(AccessibleRole::PushButton, QStringLiteral("Save & Exit Edit"));
@@ -53,11 +52,16 @@ TEST_F(ShortFormEditorEndToEndTest, ANewShortFormSavedFromF12ExpandsInTheApplica
     ASSERT_TRUE(tree_->DoAction(*save, QStringLiteral("Press")));
     ASSERT_TRUE(target_->WaitUntilActive()) << "the focus did not come back to the application";
 
+    // Saved at once: the database file holds it, marked as the user's own.
+    QFile database(folder_.filePath(QStringLiteral("DOrArure.dta")));
+    ASSERT_TRUE(database.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(database.readAll().contains("\r\nzqv\tzqv\xA1\xA1\xA1\x35 Oak Lane\xB0\r\n"));
+
     // The next word end replaces the typed word by the expansion.
     user_->Type(QStringLiteral(" "));
-    ExpectTargetText(QStringLiteral("zebra quiver "));
-    user_->Type(QStringLiteral("zqv."));
-    ExpectTargetText(QStringLiteral("zebra quiver zebra quiver."));
+    ExpectTargetText(QStringLiteral("Send it to 5 Oak Lane "));
+    user_->Type(QStringLiteral("or zqv."));
+    ExpectTargetText(QStringLiteral("Send it to 5 Oak Lane or 5 Oak Lane."));
 
     // The letter button lists it, marked as the user's own.
     const auto letter = tree_->Find(AccessibleRole::PushButton, QStringLiteral("z"));
@@ -69,10 +73,10 @@ TEST_F(ShortFormEditorEndToEndTest, ANewShortFormSavedFromF12ExpandsInTheApplica
     WaitFor(
         [&] {
             shown = tree_->Text(*display).value_or(QString());
-            return shown.contains(QStringLiteral("zqv\tzebra quiver\u00b0"));
+            return shown.contains(QStringLiteral("zqv\t5 Oak Lane\u00b0"));
         },
         Pump(), TypingTimeoutMs);
-    EXPECT_TRUE(shown.contains(QStringLiteral("zqv\tzebra quiver\u00b0"))) << shown.left(300).toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("zqv\t5 Oak Lane\u00b0"))) << shown.left(300).toStdString();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <vector>
 
 // The simulated desktop, as a test controls it. It owns the whole desktop's state and the
@@ -55,6 +56,9 @@ public:
     void SetWindowRect(WindowHandle window, const QRect& rect);
     // The seam for keys typed into the program's own windows; without a handler they go nowhere.
     void SetOwnWindowKeyHandler(OwnWindowKeyHandler handler) { OwnWindowKeys = std::move(handler); }
+    // Where the application in front tells its caret is, in screen pixels (nullopt: it does not tell).
+    void SetCaretRectangle(std::optional<QRect> rect) { Caret = rect; }
+    std::optional<QRect> CaretRectangle() const { return Caret; }
 
     // --- Keys, as the user types them ---------------------------------------------------------
     void Press(int virtualKey) { DeliverKey(virtualKey, false, false); }
@@ -123,5 +127,6 @@ private:
     std::map<WindowHandle, QByteArray> Images;
     std::vector<Capture> CaptureLog;
     OwnWindowKeyHandler OwnWindowKeys;
+    std::optional<QRect> Caret;
     SimPlatform ProgramView{*this};
 };

@@ -41,6 +41,10 @@ int SimPlatform::CaretJumps() {
     return Desktop.Keyboard().CaretJumps();
 }
 
+std::optional<QRect> SimPlatform::CaretRectangle() {
+    return Desktop.CaretRectangle();
+}
+
 void SimPlatform::mouse_event(MouseAction action) {
     Desktop.DeliverMouse(action, true);
 }

@@ -19,6 +19,7 @@ public:
     bool SetCursorPos(int x, int y) override;
     QPoint GetCursorPos() override;
     int CaretJumps() override;
+    std::optional<QRect> CaretRectangle() override;
 
     WindowHandle GetForegroundWindow() override;
     bool SetForegroundWindow(WindowHandle window) override;

@@ -43,6 +43,8 @@ public:
     bool SetCursorPos(int x, int y) override;
     QPoint GetCursorPos() override;
     int CaretJumps() override;
+    // Not known yet on this desktop: no application is asked where its caret is.
+    std::optional<QRect> CaretRectangle() override { return std::nullopt; }
 
     WindowHandle GetForegroundWindow() override;
     bool SetForegroundWindow(WindowHandle window) override;

@@ -1,10 +1,10 @@
 // The word capture's engine, fed the user's keys one pass at a time, and what it decides to do.
 #include "DatabaseTestText.h"
 
-#include "settings/Settings.h"
-#include "platform/VirtualKeys.h"
 #include "expander/ShortFormStore.h"
 #include "expander/WordCaptureEngine.h"
+#include "platform/VirtualKeys.h"
+#include "settings/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ Settings SettingsFor(Setup setup) {
 // One press of the user. Keys are written as they are typed on a US keyboard (capitals and shifted
 // punctuation with Shift) or in braces: modifiers "+" Shift, "^" Ctrl, "#" left Windows key, then a
 // character or one of bs, del, F6, F11, and "~" when the key is still down, its modifiers up, in the
-// pass after it. {caret} is the caret moved by the user (a click).
+// pass after it. {caret} is the caret moved by the user (a click), {esc} a press of Esc.
 struct Press {
     int Code = 0;
     bool Shift = false;
@@ -58,6 +58,7 @@ struct Press {
     bool LeftWindows = false;
     bool Held = false;
     bool CaretMoved = false;
+    bool Escape = false;
 };
 
 Press PressOf(QChar character) {
@@ -92,6 +93,9 @@ Press BracedPress(QStringView token) {
         {"bs", Vk::Back}, {"del", Vk::Delete}, {"F6", Vk::F6}, {"F11", Vk::F11}};
     if (token == u"caret") {
         return {.CaretMoved = true};
+    }
+    if (token == u"esc") {
+        return {.Escape = true};
     }
     Press press;
     for (; token.size() > 1 && QStringView(u"+^#").contains(token[0]); token = token.mid(1)) {
@@ -135,6 +139,10 @@ public:
         for (const Press& press : Presses(keys)) {
             if (press.CaretMoved) {
                 Take(engine_.CaretMoved(Around), actions);
+                continue;
+            }
+            if (press.Escape) {
+                Take(engine_.RefuseOffer(Around), actions);
                 continue;
             }
             const CaptureKey modifiers{
@@ -190,13 +198,11 @@ std::string Transcript(const CaptureActionList& actions) {
     QStringList items;
     for (const CaptureAction& action : actions) {
         if (const auto* type = std::get_if<Type>(&action)) {
-            if (type->EraseAhead > 0)
-                items << QStringLiteral("erase ") + QString::number(type->EraseAhead);
-            items << (type->StepsBack == 0 ? QStringLiteral("type ") + Quoted(type->Text)
-                                           : QStringLiteral("show ") + Quoted(type->Text) + u'<' +
-                                                 QString::number(type->StepsBack));
-        } else if (const auto* erase = std::get_if<EraseAfterCaret>(&action); erase && erase->Count > 0) {
-            items << QStringLiteral("erase ") + QString::number(erase->Count);
+            items << QStringLiteral("type ") + Quoted(type->Text);
+        } else if (const auto* preview = std::get_if<ShowPreview>(&action)) {
+            items << QStringLiteral("preview ") + Quoted(preview->Text);
+        } else if (std::holds_alternative<HidePreview>(action)) {
+            items << QStringLiteral("hide");
         } else if (const auto* store = std::get_if<StoreEntry>(&action)) {
             items << QStringLiteral("store ") + Quoted(store->ShortForm) + u' ' + Quoted(store->Expansion);
         } else if (const auto* define = std::get_if<SetDefineMode>(&action)) {
@@ -271,12 +277,24 @@ INSTANTIATE_TEST_SUITE_P(
         CaptureCase{"ShiftBackspaceCorrectsTheWord", Setup::Plain, u"abx{+bs} ", R"(type "\bout ")"},
         CaptureCase{"WindowsBackspaceCorrectsTheWord", Setup::Plain, u"abx{#bs} ", R"(type "\bout ")"},
         CaptureCase{"PlainBackspaceEndsTheLookup", Setup::Plain, u"abx{bs} ", ""},
-        // Define Mode.
-        CaptureCase{"DefineModeStores", Setup::Plain, u"cf{^\\}of course{^\\} cf ",
-                    R"(define on, store "cf" "cfof course°", define off, type "\bof course ")"},
-        CaptureCase{"DefineModeWithNothingDeletes", Setup::Plain, u"ab{^\\}{^\\} ab ",
-                    R"(define on, store "ab" "", define off)"},
-        CaptureCase{"EnterCancelsDefineMode", Setup::Plain, u"cf{^\\}of\r", "define on, define off"},
+        // Define Mode: the short form makes way for what the user types, which is stored as it was
+        // typed.
+        CaptureCase{
+            "DefineModeStores", Setup::Plain, u"cf{^\\}of course{^\\} cf ",
+            R"(define on, type "\b\b", store "cf" "of course°", define off, type "\b\b\bof course ")"},
+        CaptureCase{"DefineModeKeepsCapitalsDigitsAndPunctuation", Setup::Plain,
+                    u"kq{^\\}5 Oak Lane, No. 2!{^\\}",
+                    R"(define on, type "\b\b", store "kq" "5 Oak Lane, No. 2!°", define off)"},
+        CaptureCase{"DefineModeBackspaceTakesBack", Setup::Plain, u"kq{^\\}kinf{bs}d{^\\}",
+                    R"(define on, type "\b\b", store "kq" "kind°", define off)"},
+        CaptureCase{"DefineModeTabIsStoredAsItsMark", Setup::Plain, u"kq{^\\}a\tb{^\\}",
+                    R"(define on, type "\b\b", store "kq" "a///b°", define off)"},
+        CaptureCase{"DefineModeWithNothingDeletesAndGivesTheWordBack", Setup::Plain, u"ab{^\\}{^\\} ab ",
+                    R"(define on, type "\b\b", store "ab" "", type "ab", define off)"},
+        CaptureCase{"DefineModeAfterADigitDefinesNothing", Setup::Plain, u"a1{^\\}x{^\\}",
+                    "define on, define off"},
+        CaptureCase{"EnterCancelsDefineMode", Setup::Plain, u"cf{^\\}of\r",
+                    R"(define on, type "\b\b", define off)"},
         // Digits.
         CaptureCase{"DigitDropsThePendingExpansion", Setup::Plain, u"ab1 ", ""},
         CaptureCase{"WordAfterADigitIsNotLookedUp", Setup::Plain, u"1ab ", ""},
@@ -288,17 +306,19 @@ INSTANTIATE_TEST_SUITE_P(
         CaptureCase{"MarkedEntryAtAnyLevel", Setup::Level3, u"frm ", R"(type "\b\b\b\bfrom ")"},
         CaptureCase{"UsedEntryIsActivated", Setup::Activating, u"ab ab ",
                     R"(type "\bout ", activate "ab\tabout", type "\bout ")"},
-        // The in-place preview: the rest shown after the caret, erased and typed again at the word end.
+        // The display in place: a window beside the caret; nothing is typed for it.
         CaptureCase{"InPlaceShownThenTyped", Setup::InPlace, u"ab ",
-                    R"(show "out"<3, erase 3, type "\bout ")"},
+                    R"(preview "about", hide, type "\bout ")"},
         CaptureCase{"InPlaceFollowsALongerShortForm", Setup::InPlace, u"abt ",
-                    R"(show "out"<3, erase 3, show "about"<5, erase 5, type "\b\b\b\babout ")"},
-        CaptureCase{"InPlaceShowsALineBreak", Setup::InPlace, u"ln", R"(show "one\rtwo"<7)"},
-        CaptureCase{"InPlaceGoesWithAnotherLetter", Setup::InPlace, u"abx ", R"(show "out"<3, erase 3)"},
+                    R"(preview "about", preview "about", hide, type "\b\b\b\babout ")"},
+        CaptureCase{"InPlaceShowsALineBreakMark", Setup::InPlace, u"ln", R"(preview "one`two")"},
+        CaptureCase{"InPlaceGoesWithAnotherLetter", Setup::InPlace, u"abx ", R"(preview "about", hide)"},
         CaptureCase{"InPlaceGoesWithARejection", Setup::InPlace, u"ab`",
-                    R"(show "out"<3, erase 3, type "\b")"},
-        CaptureCase{"InPlaceStaysWhenTheCaretMoved", Setup::InPlace, u"ab{caret} ", R"(show "out"<3)"},
-        CaptureCase{"InPlaceOfDigitIsErased", Setup::InPlace, u"ab1", R"(show "out"<3, erase 3)"}),
+                    R"(preview "about", hide, type "\b")"},
+        CaptureCase{"InPlaceGoesWhenTheCaretMoved", Setup::InPlace, u"ab{caret} ",
+                    R"(preview "about", hide)"},
+        CaptureCase{"InPlaceGoesWithADigit", Setup::InPlace, u"ab1", R"(preview "about", hide)"},
+        CaptureCase{"EscRefusesTheOffer", Setup::InPlace, u"ab{esc} ", R"(preview "about", hide)"}),
     [](const ::testing::TestParamInfo<CaptureCase>& info) { return std::string(info.param.Name); });
 
 // The caption tells the user what the capture is doing after each key.
