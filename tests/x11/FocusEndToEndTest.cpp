@@ -46,8 +46,8 @@ const std::pair<const char*, const char*> Menus[] = {
 
 // The menu items whose captions do not change, each with the menus the user opens to reach it, but those
 // that replace the database or leave the main window (Import, Original, Custom, "<<"), those whose captions
-// the Hold menu sets as it opens (the statistics, the switches), the calc submenus, the help, which
-// opens another program, and Cut and Paste, whose keys go through the clipboard's owner and land in the
+// or showing the Hold menu sets as it opens (the statistics, the switches), the calc submenus, the help,
+// which opens another program, and Cut and Paste, whose keys go through the clipboard's owner and land in the
 // application at a time of their own: their flows have tests of their own.
 const std::vector<std::vector<const char*>> MenuItems = {
     {"File", "Export database"},
@@ -68,10 +68,7 @@ const std::vector<std::vector<const char*>> MenuItems = {
     {"Hold", "Size and Positioning of Zadeduza", "Return to default position and size"},
     {"Hold", "Size and Positioning of Zadeduza", "Return to startup position and size"},
     {"Hold", "Look ahead for short forms"},
-    {"Hold", "Start Sentences with Capital Letter"},
-    {"Hold", "all expansions in lower case"},
     {"Hold", "Use Abbreviation Expander     F9"},
-    {"Hold", "Customize Ctrl + Space & Ctrl + \""},
     {"Pick"},
     {"Sym"},
     {"Help", "About Zadeduza"},
