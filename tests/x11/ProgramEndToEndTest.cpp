@@ -282,8 +282,8 @@ TEST_F(ProgramEndToEndTest, F9PausesAndResumesTheExpander) {
     ExpectTargetText(QStringLiteral("wd abt would about "));
 }
 
-// As the manual tells it: "type the short form, press Ctrl + \, type its expansion and press Ctrl + \
-// again". The document shows the expansion where the short form stood, and the new short form
+// As the manual tells it: "type the short form, press Ctrl + \, type its expansion and press
+// Ctrl + \ again". The document shows the expansion where the short form stood, and the new short form
 // expands to exactly what was typed.
 TEST_F(ProgramEndToEndTest, DefineModeStoresANewShortFormThatIsSavedAtExit) {
     ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
