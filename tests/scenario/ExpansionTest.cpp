@@ -215,8 +215,8 @@ TEST(ExpansionDisplay, PanelShowsTheExpansionAndCapsLockMakesItWider) {
     EXPECT_EQ(harness.EditorText(), QStringLiteral("about ABOUT "));
 }
 
-// As the manual tells it: "type the short form, press Ctrl + \, type its expansion and press Ctrl + \
-// again". The expansion is exactly what was typed between the two presses, and the document shows it
+// As the manual tells it: "type the short form, press Ctrl + \, type its expansion and press
+// Ctrl + \ again". The expansion is exactly what was typed between the two presses, and the document shows it
 // where the short form stood.
 TEST(DefineMode, StoresExactlyWhatWasTypedBetweenItsTwoPresses) {
     const struct {

@@ -190,11 +190,11 @@ TEST_F(ProgramEndToEndTest, AClickWhileAnExpansionIsShownLeavesTheTextAlone) {
     ASSERT_TRUE(SeedProgramFolder(FolderPath(), 0));
     ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
     const auto previewShown = [this] {
-        const ProcessResult found = RunProcess(
-            QStringLiteral("xdotool"),
-            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-             QStringLiteral("^Coming expansion$")},
-            Pump(), TypingTimeoutMs);
+        const ProcessResult found =
+            RunProcess(QStringLiteral("xdotool"),
+                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                        QStringLiteral("^Coming expansion$")},
+                       Pump(), TypingTimeoutMs);
         return found.Finished && found.ExitCode == 0;
     };
     user_->Type(QStringLiteral("Dear Ann, the mtg"));
@@ -245,8 +245,8 @@ TEST_F(ProgramEndToEndTest, KeysFromXdotoolComeOutExpanded) {
 }
 
 // With the expansion display (field 19 of the settings line) in place, where the program shows the
-// coming expansion beside the caret after every letter of a short form, and nowhere; at a brisk person's pace, where
-// every key is still down when the next goes down, and at 5 ms a key.
+// coming expansion beside the caret after every letter of a short form, and nowhere; at a brisk person's
+// pace, where every key is still down when the next goes down, and at 5 ms a key.
 class ParagraphTest : public ProgramEndToEndTest,
                       public ::testing::WithParamInterface<std::tuple<int, std::chrono::milliseconds>> {};
 
@@ -282,8 +282,8 @@ TEST_F(ProgramEndToEndTest, F9PausesAndResumesTheExpander) {
     ExpectTargetText(QStringLiteral("wd abt would about "));
 }
 
-// As the manual tells it: "type the short form, press Ctrl + \, type its expansion and press Ctrl + \
-// again". The document shows the expansion where the short form stood, and the new short form
+// As the manual tells it: "type the short form, press Ctrl + \, type its expansion and press
+// Ctrl + \ again". The document shows the expansion where the short form stood, and the new short form
 // expands to exactly what was typed.
 TEST_F(ProgramEndToEndTest, DefineModeStoresANewShortFormThatIsSavedAtExit) {
     ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
