@@ -39,7 +39,7 @@ struct Settings {
     bool AutoCaps = true;
     // Field 11: "1" is on, any other text off.
     bool CopyCtrlCToClips = false;
-    // The state the main window's "Copy Ctrl + C's to  MP Clipboard" check box starts in: ticked only when
+    // The state the main window's "Keep Ctrl + C copies as clips" check box starts in: ticked only when
     // field 11 is "1". The command line changes CopyCtrlCToClips but not the box.
     bool CopyCtrlCToClipsBox = false;
     // Fields 12 and 13: the display panel's position in twips.

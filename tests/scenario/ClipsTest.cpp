@@ -380,7 +380,7 @@ TEST(Clips, ARightClickAsksAtOnceAndTheNextLeftClickDoesWhatItsLineSays) {
     s.harness.RunPasses(3);
     ASSERT_EQ(questions.Log().size(), before + 2);
     EXPECT_EQ(questions.Log().back().Prompt,
-              QStringLiteral("Do you want to clear all clips from the VoderOzuva Clipboard?"));
+              QStringLiteral("Do you want to clear all clips from the Zadeduza Clipboard?"));
 
     s.PressOnMenuBox(1 + 4 - 1, Qt::LeftButton); // "keep"
     s.harness.RunPasses(3);
@@ -436,7 +436,7 @@ TEST(Clips, TheEmptyMenuSaysWhetherCopiesAreKeptAndHowToKeepThem) {
         ASSERT_TRUE(s.started);
         s.Raise(MainWindowEvent::cmdMPaste_Click);
         const QString shown = s.harness.App->MainWindow().DisplayText();
-        EXPECT_TRUE(shown.startsWith(QStringLiteral("              VoderOzuva Clipboard"))) << kept;
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("              Zadeduza Clipboard"))) << kept;
         EXPECT_EQ(shown.contains(QStringLiteral("No clips are kept now")), !kept) << kept;
         EXPECT_EQ(shown.contains(QStringLiteral("small check box beside the letter buttons")), !kept) << kept;
     }

@@ -34,7 +34,7 @@ const char* const Buttons[] = {"Intr",
                                "Display",
                                "Select All and Calculate",
                                "Select All and Display"};
-const char* const CheckBoxName = "Copy Ctrl + C's to  MP Clipboard";
+const char* const CheckBoxName = "Keep Ctrl + C copies as clips";
 
 // The menus of the menu bar, each with its first item.
 const std::pair<const char*, const char*> Menus[] = {
