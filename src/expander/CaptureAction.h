@@ -14,6 +14,8 @@ namespace CaptureActions {
 // Types the text into the application, in one run of keys.
 struct Type {
     QString Text;
+    // Every character is typed as itself: braces are no macro codes (a text the user typed).
+    bool Literal = false;
 };
 // Sends a key-up of the key, then asks about it once.
 struct ReleaseKey {

@@ -112,7 +112,11 @@ void WordCapture::Perform(const CaptureActionList& actions) {
 // --- Typing and keys ----------------------------------------------------------------------------
 
 void WordCapture::Perform(const Type& action) {
-    ctx_.Output.TypeText(action.Text);
+    if (action.Literal) {
+        ctx_.Output.TypeText(action.Text, KeystrokeOutput::TextKind::Literal);
+    } else {
+        ctx_.Output.TypeText(action.Text);
+    }
 }
 
 void WordCapture::Perform(const ReleaseKey& action) {

@@ -156,6 +156,9 @@ private:
     QString DefineShortForm;
     // What the user typed in Define Mode, character for character: the new expansion.
     QString DefineText;
+    // Letters of the short form still in the application before DefineText (a Backspace past the
+    // start of DefineText takes them).
+    qsizetype DefineShortFormLeft = 0;
     // The word in the application is exactly TypedWord (letters only, typed since the word began).
     bool WordAsTyped = false;
     // The letter of this pass was made a capital at a sentence start.

@@ -7,6 +7,8 @@
 #include "platform/VirtualKeys.h"
 #include "settings/Settings.h"
 
+#include <algorithm>
+
 using namespace CaptureActions;
 
 namespace {
@@ -187,16 +189,18 @@ void WordCaptureEngine::ToggleDefineMode() {
         BeginDefineMode();
         return;
     }
-    // The expansion is exactly what the user typed since Define Mode began; the application shows it
-    // already, where the short form stood.
+    // The expansion is exactly what the user typed since Define Mode began. The application shows
+    // it after the short form, which stayed there in case Define Mode was cancelled: both are erased
+    // and the expansion is typed again in the short form's place.
     QString expansion = DefineText;
     expansion.replace(u'\t', TabMark);
     if (!DefineShortForm.isEmpty()) {
         Do(StoreEntry{DefineShortForm, expansion.isEmpty() ? QString() : expansion + AddedMarker});
-        if (expansion.isEmpty()) {
-            // Nothing typed deletes the short form: the word comes back where it stood.
+        if (!expansion.isEmpty()) {
+            // The user's Ctrl would turn the Backspaces into word erasers.
             ReleaseCtrl();
-            Do(Type{DefineShortForm});
+            Do(Type{QString(DefineShortFormLeft + DefineText.size(), QChar(u'\b'))});
+            Do(Type{DefineText, true});
         }
     }
     around_.DefineMode = false;
@@ -209,19 +213,15 @@ void WordCaptureEngine::ToggleDefineMode() {
     Caption(TitleNotLookedUp());
 }
 
-// The word just typed becomes the short form being defined, and makes way for its expansion: it is
-// erased, so that what the user types next stands in its place. A word that is not only the letters
-// typed (a digit came into it, or the caret moved) defines nothing.
+// The word just typed becomes the short form being defined. It stays in the application until the
+// second press, so that a cancelled Define Mode leaves the user's text as typed. A word that is not
+// only the letters typed (a digit came into it, or the caret moved) defines nothing.
 void WordCaptureEngine::BeginDefineMode() {
     around_.DefineMode = true;
     Do(SetDefineMode{true});
     DefineShortForm = WordAsTyped ? TypedWord : QString();
+    DefineShortFormLeft = DefineShortForm.size();
     DefineText.clear();
-    if (!DefineShortForm.isEmpty()) {
-        // The user's Ctrl would turn the Backspaces into word erasers.
-        ReleaseCtrl();
-        Do(Type{QString(DefineShortForm.size(), QChar(u'\b'))});
-    }
     TypedWord.clear();
     WordAsTyped = false;
     WordPosition = 0;
@@ -241,7 +241,11 @@ void WordCaptureEngine::CollectDefinition(Stage stage) {
         return;
     }
     if (KeyCode == Vk::Back) {
-        DefineText.chop(1);
+        if (DefineText.isEmpty()) {
+            DefineShortFormLeft = std::max<qsizetype>(0, DefineShortFormLeft - 1);
+        } else {
+            DefineText.chop(1);
+        }
         return;
     }
     QString typed = CharacterOfKey(KeyCode, key_.Shift && !Vk::IsLetter(KeyCode));

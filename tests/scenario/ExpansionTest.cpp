@@ -240,7 +240,8 @@ TEST(DefineMode, StoresExactlyWhatWasTypedBetweenItsTwoPresses) {
         harness.Type(shortForm);
         harness.Chord({Vk::Control, Vk::Backslash});
         EXPECT_EQ(harness.App->MainWindow().windowTitle(), QStringLiteral("Define Mode"));
-        EXPECT_EQ(harness.EditorText(), u"Dear Ann, ") << "the short form makes way for its expansion";
+        EXPECT_EQ(harness.EditorText(), QStringLiteral("Dear Ann, ") + shortForm)
+            << "the short form stays until the end";
         harness.Type(expansion);
         harness.Chord({Vk::Control, Vk::Backslash});
         EXPECT_FALSE(harness.App->DefineMode);
@@ -258,7 +259,7 @@ TEST(DefineMode, StoresExactlyWhatWasTypedBetweenItsTwoPresses) {
     }
 }
 
-// Enter cancels Define Mode: nothing is stored.
+// Enter cancels Define Mode: nothing is stored, and the text stays as the user typed it.
 TEST(DefineMode, EnterCancelsWithoutStoring) {
     ProgramHarness harness;
     harness.WriteFile("DOrArure.dta", FixtureDatabase(Line(DisplayMode::None), Entries));
@@ -267,7 +268,7 @@ TEST(DefineMode, EnterCancelsWithoutStoring) {
     harness.Chord({Vk::Control, Vk::Backslash});
     harness.Type(QStringLiteral("kind\nkq "));
     EXPECT_FALSE(harness.App->DefineMode);
-    EXPECT_EQ(harness.EditorText(), u"kind\nkq ");
+    EXPECT_EQ(harness.EditorText(), u"kqkind\nkq ");
     EXPECT_FALSE(harness.App->Database.FindShortForm(u"kq", u'k').Found());
 }
 

@@ -291,8 +291,8 @@ TEST_F(ProgramEndToEndTest, DefineModeStoresANewShortFormThatIsSavedAtExit) {
     ExpectTargetText(QStringLiteral("Dear Ann, kq"));
     user_->TapWithControl(XK_backslash);
     ASSERT_TRUE(program_->WaitForCaption(QStringLiteral("Define Mode"))) << program_->Caption().toStdString();
-    ExpectTargetText(QStringLiteral("Dear Ann, "));
     user_->Type(QStringLiteral("Kind regards"));
+    ExpectTargetText(QStringLiteral("Dear Ann, kqKind regards"));
     user_->TapWithControl(XK_backslash);
     ASSERT_TRUE(
         WaitFor([&] { return !program_->Caption().startsWith(QStringLiteral("Define Mode")); }, Pump()));

@@ -108,6 +108,13 @@ QStringList GlobalKeyGrabs::Grab(const std::vector<GlobalKey>& keys, const Keybo
     return refused;
 }
 
+void GlobalKeyGrabs::EndActiveGrab() {
+    if (display_ == nullptr || held_.empty())
+        return;
+    XUngrabKeyboard(display_, CurrentTime);
+    XSync(display_, False);
+}
+
 void GlobalKeyGrabs::Release() {
     if (display_ == nullptr)
         return;

@@ -42,6 +42,10 @@ public:
     QStringList Grab(const std::vector<GlobalKey>& keys, const KeyboardMap& map);
     // Lets every grabbed key go.
     void Release();
+    // While a grabbed key is held down, the server sends every key to this connection, the program's
+    // own typing too: that grab ends here (one round trip), so that what the key's action types
+    // reaches the application. The key's release then goes to the application, which ignores it.
+    void EndActiveGrab();
 
 private:
     struct Held {

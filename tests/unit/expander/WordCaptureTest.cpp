@@ -198,7 +198,8 @@ std::string Transcript(const CaptureActionList& actions) {
     QStringList items;
     for (const CaptureAction& action : actions) {
         if (const auto* type = std::get_if<Type>(&action)) {
-            items << QStringLiteral("type ") + Quoted(type->Text);
+            items << (type->Literal ? QStringLiteral("type as typed ") : QStringLiteral("type ")) +
+                         Quoted(type->Text);
         } else if (const auto* preview = std::get_if<ShowPreview>(&action)) {
             items << QStringLiteral("preview ") + Quoted(preview->Text);
         } else if (std::holds_alternative<HidePreview>(action)) {
@@ -277,24 +278,34 @@ INSTANTIATE_TEST_SUITE_P(
         CaptureCase{"ShiftBackspaceCorrectsTheWord", Setup::Plain, u"abx{+bs} ", R"(type "\bout ")"},
         CaptureCase{"WindowsBackspaceCorrectsTheWord", Setup::Plain, u"abx{#bs} ", R"(type "\bout ")"},
         CaptureCase{"PlainBackspaceEndsTheLookup", Setup::Plain, u"abx{bs} ", ""},
-        // Define Mode: the short form makes way for what the user types, which is stored as it was
-        // typed.
+        // Define Mode: what the user types is stored as it was typed; the second press erases the
+        // short form and the text after it and types the text again in the short form's place, so
+        // that a cancel leaves the short form where it was.
         CaptureCase{
             "DefineModeStores", Setup::Plain, u"cf{^\\}of course{^\\} cf ",
-            R"(define on, type "\b\b", store "cf" "of course°", define off, type "\b\b\bof course ")"},
-        CaptureCase{"DefineModeKeepsCapitalsDigitsAndPunctuation", Setup::Plain,
-                    u"kq{^\\}5 Oak Lane, No. 2!{^\\}",
-                    R"(define on, type "\b\b", store "kq" "5 Oak Lane, No. 2!°", define off)"},
-        CaptureCase{"DefineModeBackspaceTakesBack", Setup::Plain, u"kq{^\\}kinf{bs}d{^\\}",
-                    R"(define on, type "\b\b", store "kq" "kind°", define off)"},
+            R"(define on, store "cf" "of course°", type "\b\b\b\b\b\b\b\b\b\b\b", type as typed "of course", )"
+            R"(define off, type "\b\b\bof course ")"},
+        CaptureCase{
+            "DefineModeKeepsCapitalsDigitsAndPunctuation", Setup::Plain, u"kq{^\\}5 Oak Lane, No. 2!{^\\}",
+            R"(define on, store "kq" "5 Oak Lane, No. 2!°", type "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b", )"
+            R"(type as typed "5 Oak Lane, No. 2!", define off)"},
+        CaptureCase{
+            "DefineModeBackspaceTakesBack", Setup::Plain, u"kq{^\\}kinf{bs}d{^\\}",
+            R"(define on, store "kq" "kind°", type "\b\b\b\b\b\b", type as typed "kind", define off)"},
+        CaptureCase{"DefineModeBackspacePastItsTextTakesTheShortFormsLetters", Setup::Plain,
+                    u"kq{^\\}{bs}x{^\\}",
+                    R"(define on, store "kq" "x°", type "\b\b", type as typed "x", define off)"},
         CaptureCase{"DefineModeTabIsStoredAsItsMark", Setup::Plain, u"kq{^\\}a\tb{^\\}",
-                    R"(define on, type "\b\b", store "kq" "a///b°", define off)"},
-        CaptureCase{"DefineModeWithNothingDeletesAndGivesTheWordBack", Setup::Plain, u"ab{^\\}{^\\} ab ",
-                    R"(define on, type "\b\b", store "ab" "", type "ab", define off)"},
+                    R"(define on, store "kq" "a///b°", type "\b\b\b\b\b", type as typed "a\tb", define off)"},
+        CaptureCase{
+            "DefineModeBracesAreTypedAsCharacters", Setup::Plain, u"kq{^\\}{+[}B1{+]}{^\\}",
+            R"(define on, store "kq" "{B1}°", type "\b\b\b\b\b\b", type as typed "{B1}", define off)"},
+        CaptureCase{"DefineModeWithNothingDeletesAndLeavesTheWord", Setup::Plain, u"ab{^\\}{^\\} ab ",
+                    R"(define on, store "ab" "", define off)"},
         CaptureCase{"DefineModeAfterADigitDefinesNothing", Setup::Plain, u"a1{^\\}x{^\\}",
                     "define on, define off"},
-        CaptureCase{"EnterCancelsDefineMode", Setup::Plain, u"cf{^\\}of\r",
-                    R"(define on, type "\b\b", define off)"},
+        CaptureCase{"EnterCancelsDefineModeAndLeavesTheText", Setup::Plain, u"cf{^\\}of\r",
+                    "define on, define off"},
         // Digits.
         CaptureCase{"DigitDropsThePendingExpansion", Setup::Plain, u"ab1 ", ""},
         CaptureCase{"WordAfterADigitIsNotLookedUp", Setup::Plain, u"1ab ", ""},
