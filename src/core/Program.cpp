@@ -142,7 +142,7 @@ void Program::LoadClipFile() {
     LoadClips(folder_, Clips);
 }
 
-// A folder that cannot be written is told at once, not at the end of a day's work.
+// The global keys as the user chose them in the program folder, grabbed so that they act once.
 void Program::LoadGlobalKeys() {
     QStringList problems;
     hotkeys_->Table = LoadHotkeys(folder_, problems, !Setting.ProtectedMode);
@@ -176,6 +176,7 @@ void Program::LoadGlobalKeys() {
     }
 }
 
+// A folder that cannot be written is told at once, not at the end of a day's work.
 void Program::CheckFolderWritable() {
     if (!folder_.CheckWritable()) {
         platform_.MsgBox(
