@@ -216,9 +216,8 @@ TEST_F(ClipsEndToEndTest, TheClipMenuAfterCtrlCAltPAndItsClicks) {
     ASSERT_NO_FATAL_FAILURE(
         Answer(QStringLiteral("Do you want to delete the clip \"green river\"?"), QStringLiteral("No")));
     ASSERT_NO_FATAL_FAILURE(ClickMenuLine(*menu, QStringLiteral("»Clear list"), 1));
-    ASSERT_NO_FATAL_FAILURE(
-        Answer(QStringLiteral("Do you want to clear all clips from the Zadeduza Clipboard?"),
-               QStringLiteral("No")));
+    ASSERT_NO_FATAL_FAILURE(Answer(
+        QStringLiteral("Do you want to clear all clips from the Zadeduza Clipboard?"), QStringLiteral("No")));
     ASSERT_NO_FATAL_FAILURE(ClickMenuLine(*menu, QStringLiteral("old stone"), 1));
     ExpectTargetText(QStringLiteral("old stone"));
     ExpectClipFile("Clips::old stone|#|green river|#|\r\n");

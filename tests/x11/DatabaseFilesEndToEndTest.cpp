@@ -177,8 +177,8 @@ TEST_F(DatabaseFilesEndToEndTest, ACustomListAndTheCustomDatabaseComeAndGoAsTheM
     // "To start a Custom database, choose File → Export database and save it as RIdeviru.dta in the
     // Zadeduza folder, then choose File → Change to Custom database and click OK".
     ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("Export database")));
-    ASSERT_NO_FATAL_FAILURE(AnswerFileDialog(QStringLiteral("Choose a folder to save to"),
-                                             Path(QStringLiteral("RIdeviru.dta"))));
+    ASSERT_NO_FATAL_FAILURE(
+        AnswerFileDialog(QStringLiteral("Choose a folder to save to"), Path(QStringLiteral("RIdeviru.dta"))));
     ASSERT_TRUE(WaitFor([&] { return Read(QStringLiteral("RIdeviru.dta")) == original; }, Pump()))
         << "the export is not the database as it was before the list";
     ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("Change to Custom database")));
