@@ -34,8 +34,10 @@ run_tests "$top/build-test" 600
 # The two runs of the Brown corpus's 190,000 words check the shipped short forms against prose, which
 # the normal build has done; typed through the sanitizers they take some 13 minutes each. The kill
 # test's program dies by SIGKILL, which the sanitizers cannot report on; the writes it interrupts run
-# through them in the other tests.
-run_tests "$top/build-asan" 900 -E 'ProseTypedInFull.*Brown|KillDuringSaveEndToEnd'
+# through them in the other tests. The focus tests (some two and a half minutes) click through the
+# window manager's focus; the code they reach, the key grabs and the dialogs' focus, runs through the
+# sanitizers in every other desktop test.
+run_tests "$top/build-asan" 900 -E 'ProseTypedInFull.*Brown|KillDuringSaveEndToEnd|FocusEndToEnd'
 
 # Every fuzzer, 20 seconds each (about three minutes in all).
 "$top/scripts/fuzz.sh" 20

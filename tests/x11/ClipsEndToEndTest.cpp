@@ -149,8 +149,7 @@ TEST_F(ClipsEndToEndTest, CCPasteAndTheSortTypeTheirResultAndLeaveTheUsersClipbo
 // In a Tk text a Right arrow on a selection moves one character past the caret: the total must
 // still land at the selection's end.
 TEST_F(ClipsEndToEndTest, CCPasteInATkEditorPutsTheTotalAtTheEndOfTheSelection) {
-    if (!ProgramInstalled("wish"))
-        GTEST_SKIP() << "Tk's wish is not installed";
+    ASSERT_TRUE(ProgramInstalled("wish")) << "Tk's wish is missing: scripts/install-packages.sh installs it";
     ASSERT_NO_FATAL_FAILURE(ShowCalcSheetButtons());
     ASSERT_NO_FATAL_FAILURE(StartProgram());
     QTemporaryDir tkFolder;
