@@ -10,6 +10,7 @@
 #include <X11/Xproto.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <iterator>
 
 namespace x11 {
@@ -108,8 +109,9 @@ QStringList GlobalKeyGrabs::Grab(const std::vector<GlobalKey>& keys, const Keybo
     return refused;
 }
 
-void GlobalKeyGrabs::EndActiveGrab() {
-    if (display_ == nullptr || held_.empty())
+void GlobalKeyGrabs::EndActiveGrab(const std::function<bool(int keycode)>& isDown) {
+    if (display_ == nullptr || std::none_of(held_.begin(), held_.end(),
+                                            [&isDown](const Held& part) { return isDown(part.Keycode); }))
         return;
     XUngrabKeyboard(display_, CurrentTime);
     XSync(display_, False);

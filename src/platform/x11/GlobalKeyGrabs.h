@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,9 +44,10 @@ public:
     // Lets every grabbed key go.
     void Release();
     // While a grabbed key is held down, the server sends every key to this connection, the program's
-    // own typing too: that grab ends here (one round trip), so that what the key's action types
-    // reaches the application. The key's release then goes to the application, which ignores it.
-    void EndActiveGrab();
+    // own typing too: that grab ends here (one round trip) when one of the grabbed keys is down, so
+    // that what the key's action types reaches the application. The key's release then goes to the
+    // application, which ignores it.
+    void EndActiveGrab(const std::function<bool(int keycode)>& isDown);
 
 private:
     struct Held {
