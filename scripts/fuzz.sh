@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzzers with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) in their own
-# build folder and runs each for a bounded time: fuzz.sh [SECONDS] [NAME...]
+# build folder and runs each for a bounded time: fuzz.sh [SECONDS] [NAME...], or only builds them:
+# fuzz.sh --build-only
 # SECONDS is each fuzzer's time (60 by default); NAME picks fuzzers by their corpus folder (calc,
 # database, clips, dictionary, settings, dates, macro, tips, customlist; all of them by default).
 # New inputs go to a temporary folder; the committed corpora in fuzz/corpus/NAME are only read.
@@ -10,6 +11,11 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 folder="$top/build-fuzz"
+build_only=false
+if [[ "${1:-}" == "--build-only" ]]; then
+    build_only=true
+    shift
+fi
 seconds=${1:-60}
 shift || true
 names=("$@")
@@ -25,6 +31,9 @@ for name in "${names[@]}"; do
     targets+=("zadeduza_${name}_fuzz")
 done
 cmake --build "$folder" -j 2 -t "${targets[@]}"
+if $build_only; then
+    exit 0
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

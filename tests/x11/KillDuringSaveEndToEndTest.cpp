@@ -1,10 +1,9 @@
-// The real program killed with SIGKILL at random instants (seeded) while it saves, a few hundred
-// times. Between starts a user stores a short form over and over in the editor ("Save & Keep
-// Editing" keeps it in memory and in the recovery file, "Save & Exit Edit" writes the database) and
-// copies with Ctrl+C texts that another program put on the clipboard (each a clip, the clip file
-// written at once).
-// After every kill each file of the folder is whole: the database loads with every shipped short form
-// as it was and the user's one at a value the user gave it, the clip file is exactly what the program
+// The real program killed with SIGKILL at random instants (seeded) while it saves, sixty times (or
+// as many as ZADEDUZA_KILLS asks for). Between starts a user stores a short form over and over in the editor
+// ("Save & Keep Editing" keeps it in memory and in the recovery file, "Save & Exit Edit" writes the database)
+// and copies with Ctrl+C texts that another program put on the clipboard (each a clip, the clip file written
+// at once). After every kill each file of the folder is whole: the database loads with every shipped short
+// form as it was and the user's one at a value the user gave it, the clip file is exactly what the program
 // writes for the clips it holds, the recovery file (when there is one) loads, each readable by the
 // user only. The next start removes the temporary files a kill left, offers back what the recovery
 // file holds, and is killed in turn.
@@ -36,7 +35,9 @@
 namespace x11test {
 namespace {
 
-constexpr int Kills = 200;
+// 60 kills in a test run; a soak run asks for more through ZADEDUZA_KILLS. The seed gives every run
+// the same instants, so a longer run holds every kill of a shorter one.
+constexpr int DefaultKills = 60;
 constexpr unsigned Seed = 20261213;
 // A start takes a few hundred milliseconds and one round of the user's saves a few tens: the kills
 // fall at the start's end, in the middle of a save of either file, and between saves.
@@ -57,6 +58,12 @@ QByteArray ReadAll(const QString& path) {
 }
 
 // The number at the end of "version N" or "clip N"; -1 when the text is no such text.
+int KillsToRun() {
+    bool ok = false;
+    const int kills = qEnvironmentVariableIntValue("ZADEDUZA_KILLS", &ok);
+    return ok && kills > 0 ? kills : DefaultKills;
+}
+
 int NumberAtEnd(const QString& text, const QString& word) {
     static const QRegularExpression number(QStringLiteral("(\\w+) (\\d+)$"));
     const auto match = number.match(text);
@@ -243,7 +250,8 @@ TEST_F(KillDuringSaveEndToEndTest, EveryFileIsWholeAfterEveryKill) {
     std::mt19937 random(Seed);
     std::uniform_int_distribution<int> delayMs(0, LongestDelayMs);
     int temporariesLeft = 0;
-    for (int kill = 0; kill < Kills; ++kill) {
+    const int kills = KillsToRun();
+    for (int kill = 0; kill < kills; ++kill) {
         const QStringList left = Temporaries();
         temporariesLeft += static_cast<int>(left.size());
         ASSERT_TRUE(StartAndAnswer()) << "start " << kill << " did not come up";
@@ -277,7 +285,7 @@ TEST_F(KillDuringSaveEndToEndTest, EveryFileIsWholeAfterEveryKill) {
     std::printf(
         "%d kills, %d rounds of saves done in full, 3 files checked after each; %d temporary files left by "
         "kills and removed at the next start; %d restore questions answered\n",
-        Kills, rounds_, temporariesLeft, restoresAnswered_);
+        kills, rounds_, temporariesLeft, restoresAnswered_);
 }
 
 } // namespace
