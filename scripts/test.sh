@@ -50,8 +50,9 @@ wait_for() {
 "$top/scripts/package.sh" --check "$top/build-test"
 
 # The sanitizer build and the fuzzers' build run while the desktop tests of the normal build type.
+# Line tables are all the sanitizers' reports need.
 in_background sanitizer_build bash -c "'$top/scripts/build.sh' '$top/build-asan' -DCMAKE_BUILD_TYPE=Debug \
-    -DZADEDUZA_SANITIZE=ON -DZADEDUZA_BENCH=OFF && '$top/scripts/fuzz.sh' --build-only"
+    -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZADEDUZA_SANITIZE=ON -DZADEDUZA_BENCH=OFF && '$top/scripts/fuzz.sh' --build-only"
 (cd "$top/build-test" && ctest --output-on-failure --timeout 600 -L x11)
 wait_for sanitizer_build
 
