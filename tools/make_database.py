@@ -70,6 +70,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import brown_corpus  # noqa: E402
+import text_kinds  # noqa: E402
 import word_capture_model  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -104,6 +105,8 @@ CLAIMING_WORDS = 5000
 LEVELS = (4, 9)
 # Accidental expansions allowed in 10,000 words of prose typed in full, at each of LEVELS.
 MAX_ACCIDENTAL_RATE = 1.0
+# A word of the manual pages or the fortune cookies is common when this many of them hold it.
+COMMON_IN_DOCUMENTS = 2
 HAND_LINE = re.compile(r"^(\*?)(!?)([a-z]+) +(\S.*?)\s*$")
 
 
@@ -181,6 +184,21 @@ def read_abbreviations(path):
             sys.exit(f"{path}: not an abbreviation in lower-case letters: {line!r}")
         table.setdefault(abbreviation, []).extend(m.strip() for m in meanings.split(" | "))
     return table
+
+
+def common_tokens():
+    """The words that the word capture would look up in the tuning parts of the other kinds of text
+    (tools/text_kinds.py): in a text of several documents (manual pages, fortune cookies), those of at
+    least COMMON_IN_DOCUMENTS of them; every word of a list (names, computing terms)."""
+    words = set()
+    for kind in text_kinds.KINDS:
+        seen = {}
+        for lines in text_kinds.tuning_documents(kind):
+            for word in word_capture_model.looked_up_counts(lines):
+                seen[word] = seen.get(word, 0) + 1
+        least = 1 if kind in text_kinds.LISTS else COMMON_IN_DOCUMENTS
+        words |= {word for word, documents in seen.items() if documents >= least and len(word) >= 2}
+    return words
 
 
 # --- Candidate short forms -------------------------------------------------------------------------
@@ -280,13 +298,12 @@ class Chooser:
         for short_form, expansion, marker, symbol in entries:
             if short_form in self.entries:
                 sys.exit(f"the hand-made short form {short_form!r} is there twice")
-            if symbol and short_form not in symbols:
-                sys.exit(f"the hand-made short form {short_form!r} is marked \"!\" but is no mere symbol")
-            if short_form in self.taken and not symbol:
+            # One marked "!" that the texts hold after all is dropped like a word.
+            if short_form in self.taken and not (symbol and short_form in symbols):
                 self.dropped.append(short_form)
             else:
                 self.add(short_form, expansion, marker)
-                if symbol:
+                if symbol and short_form in symbols:
                     self.symbol_forms.append(short_form)
 
     def abbreviations(self, table):
@@ -485,23 +502,26 @@ def read_database(path):
     return entries
 
 
-def prose_report(entries, tuning, held_out, naive, before):
-    """The accidental expansions on the two parts of the Brown corpus, and the keystrokes saved on
-    the held-out part beside the naive scheme and the database before; the worst rate."""
+def prose_report(entries, tuning, held_out, naive, before, kinds):
+    """The accidental expansions on the two parts of the Brown corpus and of each other kind of text
+    (`kinds`: {kind: (tuning lines, held-out lines)}), and the keystrokes saved on the Brown corpus's
+    held-out part beside the naive scheme and the database before; the worst rate."""
+    parts = [("Brown", tuning, held_out)] + [(kind, *lines) for kind, lines in kinds.items()]
     worst = 0.0
     for level in LEVELS:
-        for name, lines in (("tuning", tuning), ("held-out", held_out)):
-            found, words = word_capture_model.expansions(lines, entries, level)
-            rate = sum(found.values()) / words * 10000
-            worst = max(worst, rate)
-            listed = " ".join(f"{w}:{n}" for w, n in sorted(found.items(), key=lambda i: (-i[1], i[0])))
-            print(f"level {level}, Brown {name} ({words} words): {sum(found.values())} accidental "
-                  f"expansions, {rate:.2f} in 10,000 words {listed}".rstrip())
+        for kind, kind_tuning, kind_held_out in parts:
+            for name, lines in (("tuning", kind_tuning), ("held-out", kind_held_out)):
+                found, words = word_capture_model.expansions(lines, entries, level)
+                rate = sum(found.values()) / words * 10000
+                worst = max(worst, rate)
+                listed = " ".join(f"{w}:{n}" for w, n in sorted(found.items(), key=lambda i: (-i[1], i[0])))
+                print(f"level {level}, {kind} {name} ({words} words): {sum(found.values())} accidental "
+                      f"expansions, {rate:.2f} in 10,000 words {listed}".rstrip())
         figures = [f"{prose_savings(entries, held_out, level):.3f} here",
                    f"{prose_savings(naive, held_out, level):.3f} by the naive scheme"]
         if before:
             figures.append(f"{prose_savings(before, held_out, level):.3f} before")
-        print(f"level {level}: keystrokes saved per word of the held-out prose: {', '.join(figures)}")
+        print(f"level {level}: keystrokes saved per word of the held-out Brown prose: {', '.join(figures)}")
     return worst
 
 
@@ -548,7 +568,8 @@ def choose():
     lower, proper = read_dictionaries(DICTIONARIES)
     _, more_proper = read_dictionaries(AVOID_DICTIONARIES)
     tuning, _ = brown_corpus.parts()
-    prose_words = word_capture_model.looked_up_counts(tuning)
+    prose_words = set(word_capture_model.looked_up_counts(tuning))
+    prose_words |= common_tokens()
     extra = read_words(LISTS / "avoid_extra.txt")
     avoid, symbols = avoid_list(lower, proper, frequencies, extra, prose_words)
     chooser = Chooser(avoid)
@@ -585,7 +606,8 @@ def main():
     options = arguments.parse_args()
     chooser, frequencies, avoid, naive = choose()
     before = read_database(pathlib.Path(options.before)) if options.before else None
-    report(chooser, frequencies, avoid, (*brown_corpus.parts(), naive, before))
+    kinds = {kind: text_kinds.kind_parts(kind) for kind in text_kinds.KINDS}
+    report(chooser, frequencies, avoid, (*brown_corpus.parts(), naive, before, kinds))
     text = store_list(chooser.entries)
     if options.list_only:
         pathlib.Path(options.list_only).write_text(text, encoding="utf-8")
