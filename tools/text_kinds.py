@@ -12,7 +12,8 @@ A short form must not fire on what people type in full, and they type more than 
               quotations, computer jokes, chat-like one-liners)
   names       the first names and surnames of the npm package @cspell/dict-people-names, one a line
   computing   the software terms, tools, acronyms, error and signal names of the npm package
-              @cspell/dict-software-terms, one a line
+              @cspell/dict-software-terms and the C, C++ and CUDA words of @cspell/dict-cpp, one
+              a line
 
 The Debian packages are read where they are installed (scripts/install-packages.sh installs them),
 and only the files that `dpkg -L` lists for them, so that nothing else installed on the machine
@@ -45,11 +46,12 @@ LISTS = ("names", "computing")
 MANUAL_PACKAGES = ("manpages", "manpages-dev", "coreutils", "bash")
 FORTUNE_PACKAGES = ("fortunes-min", "fortunes")
 NAMES_PACKAGE = "@cspell/dict-people-names@1.1.16"
-COMPUTING_PACKAGES = ("@cspell/dict-software-terms@5.4.11",)
-# The word lists of the package: all but the compound terms (run-together words such as
-# "arraybuffer", which nobody types as prose).
+COMPUTING_PACKAGES = ("@cspell/dict-software-terms@5.4.11", "@cspell/dict-cpp@7.2.1")
+# The word lists of the packages: all but the compound terms (run-together words such as
+# "arraybuffer", which nobody types as prose) and the legacy C++ list.
 COMPUTING_LISTS = ("softwareTerms.txt.gz", "computing-acronyms.txt", "networkingTerms.txt",
-                   "posix-errno.txt", "posix-signals.txt", "software-tools.txt", "webServices.txt")
+                   "posix-errno.txt", "posix-signals.txt", "software-tools.txt", "webServices.txt",
+                   "cpp.txt.gz", "cpp-refined.txt.gz", "cuda.txt.gz")
 
 
 def is_held_out(key):
