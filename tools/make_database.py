@@ -31,9 +31,9 @@ The rules:
     before an apostrophe or a bracket included: tools/word_capture_model.py). So no letter alone is
     a short form: initials (J. F. Kennedy, U.S.) and lone letters are everywhere in prose.
   * Nor is it a word that the word capture would look up in the tuning part of a manual page or a
-    fortune cookie (usr of /usr/bin, argv, dev, sig, aww, itty), a name of three letters or more of
-    the names list, or a computing term (fd, addr, pkg, tmp, cfg), nor the plural of any of these
-    (RTCs, CPUs). People type commands, paths, code, names and chat in full, and the short clusters
+    fortune cookie (usr of /usr/bin, argv, dev, sig, aww, itty), or a computing term (fd, addr, pkg,
+    tmp, cfg), nor the plural of any of these (RTCs, CPUs). A form made by rule is no name of three
+    letters or more of the names list either. People type commands, paths, code, names and chat in full, and the short clusters
     of consonants that code is made of are the very forms the rules below make.
   * A well-known abbreviation (abbreviations.txt) that is not a word expands to its first meaning,
     and no other word takes it.
@@ -118,11 +118,6 @@ LEVELS = (4, 9)
 MAX_ACCIDENTAL_RATE = 1.0
 # A word of the manual pages or the fortune cookies is kept out when this many of them hold it.
 COMMON_IN_DOCUMENTS = 1
-# The words of a list that are kept out: those of this many letters or more. The names hold nearly
-# every pair of letters (Yu, Ly, Ng), which prose rarely holds as a word of its own; a pair that the
-# texts hold is kept out by them. Every computing term is kept out, pairs too (fd, vl, cg: code is
-# full of them).
-LIST_WORD_LETTERS = {"names": 3, "computing": 2}
 HAND_LINE = re.compile(r"^(\*?)(!?)([a-z]+) +(\S.*?)\s*$")
 
 
@@ -204,19 +199,21 @@ def read_abbreviations(path):
 
 def common_tokens():
     """The words that the word capture would look up in the tuning parts of the other kinds of text
-    (tools/text_kinds.py): in a text of several documents (manual pages, fortune cookies), those of at
-    least COMMON_IN_DOCUMENTS of them; every word of a list (names, computing terms)."""
-    words = set()
+    (tools/text_kinds.py), and their plurals (RTCs, CPUs): every word of the manual pages, the fortune
+    cookies and the computing terms; and, apart, the names of three letters or more of the names
+    list, which like the names of wamerican-insane only keep out the forms made by rule."""
+    words, names = set(), set()
     for kind in text_kinds.KINDS:
         seen = {}
         for lines in text_kinds.tuning_documents(kind):
             for word in word_capture_model.looked_up_counts(lines):
                 seen[word] = seen.get(word, 0) + 1
-        shortest = LIST_WORD_LETTERS.get(kind, 2)
-        words |= {word for word, documents in seen.items()
-                  if documents >= COMMON_IN_DOCUMENTS and len(word) >= shortest}
-    # The plural of an acronym or a name (RTCs, CPUs, Smiths) is as common as the word.
-    return words | {word + "s" for word in words}
+        kept = {word for word, documents in seen.items() if documents >= COMMON_IN_DOCUMENTS and len(word) >= 2}
+        if kind == "names":
+            names |= {word for word in kept if len(word) >= 3}
+        else:
+            words |= kept
+    return words | {word + "s" for word in words}, names | {word + "s" for word in names}
 
 
 # --- Candidate short forms -------------------------------------------------------------------------
@@ -316,8 +313,10 @@ class Chooser:
         for short_form, expansion, marker, symbol in entries:
             if short_form in self.entries:
                 sys.exit(f"the hand-made short form {short_form!r} is there twice")
-            # One marked "!" that the texts hold after all is dropped like a word.
-            if short_form in self.taken and not (symbol and short_form in symbols):
+            # One marked "!" that the texts hold after all is dropped like a word. The forms of the
+            # symbols (xxc for the copyright sign) begin with "xx" so that no text holds them.
+            if short_form in self.taken and not (symbol and short_form in symbols) and \
+                    not short_form.startswith("xx"):
                 self.dropped.append(short_form)
             else:
                 self.add(short_form, expansion, marker)
@@ -593,7 +592,8 @@ def choose():
     _, more_proper = read_dictionaries(AVOID_DICTIONARIES)
     tuning, _ = brown_corpus.parts()
     prose_words = set(word_capture_model.looked_up_counts(tuning))
-    prose_words |= common_tokens()
+    common, more_names = common_tokens()
+    prose_words |= common
     extra = read_words(LISTS / "avoid_extra.txt")
     avoid, symbols = avoid_list(lower, proper, frequencies, extra, prose_words)
     chooser = Chooser(avoid)
@@ -602,7 +602,7 @@ def choose():
     # The names and acronyms of the larger list are kept from the forms made by rule, which have
     # other forms to choose from; a hand-made form, a known abbreviation or an accented word is checked
     # without them.
-    names = {word for word in more_proper if len(word) >= 3}
+    names = {word for word in more_proper if len(word) >= 3} | more_names
     phrases = list(content_lines(LISTS / "phrases.txt"))
     # The letters before the apostrophe of a contraction ("don" of "don't", counted apart in the
     # frequency list) are no word of their own.
