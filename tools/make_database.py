@@ -564,7 +564,8 @@ def report(chooser, frequencies, avoid, prose):
     kept, skeletal = memorable(chooser.made_for_words)
     print(f"short forms made for {len(chooser.made_for_words)} words: {kept:.1%} begin with the word's "
           f"first letter and keep its letters in order, {skeletal:.1%} are letters of its consonant skeleton")
-    clashes = sorted(s for s in entries if s in avoid and s not in chooser.symbol_forms)
+    # The symbols' forms begin with "xx", which only a text about them holds (XXs, XXY).
+    clashes = sorted(s for s in entries if s in avoid and s not in chooser.symbol_forms and not s.startswith("xx"))
     print(f"short forms that are words to avoid: {len(clashes)}; hand-made short forms that are symbols "
           f"or acronyms of the word lists: {' '.join(chooser.symbol_forms)}")
     words, hits = accidental(entries, PROSE)
