@@ -48,8 +48,8 @@ The rules:
     the Brown corpus and on the held-out parts of the other kinds at levels 4 and 9; above 1 in
     10,000 words of any running text the generator fails (the lists of names and terms, each
     entry once, are reported only).
-  * The consonant skeleton of a frequent word is the form a user types for it (cld for could, wht
-    for what, shld for should), so it never expands to another word: the skeleton of each of the
+  * The consonant skeleton of a frequent word is the form a user types for it (shld for should,
+    thgh for though, ppl for people), so it never expands to another word: the skeleton of each of the
     5,000 most frequent words of three letters or more belongs to the most frequent word it is the
     skeleton of. No phrase, contraction, accented word or less frequent word takes it, and when
     its word has not taken it as its form it is one more form of that word (even one that saves a
@@ -58,8 +58,10 @@ The rules:
     lists hold are served in order of frequency, and each takes the first free form of at least its
     target length: 2 letters for the 300 most frequent of them, 3 for the next 4,700, 4 for the
     rest. A form saves at least 2 keystrokes, or 1 for the 300 most frequent words, which occur so
-    often that one keystroke each adds up. Words of three letters get their skeleton only (above:
-    ws for was, cn for can). Oaths and slurs (no_expansion.txt) get no form, nor do the letters
+    often that one keystroke each adds up. One of the 300 whose forms without a vowel are all
+    taken (most are words of code: hv, wht, jst) takes the first free beginning of itself (hav for
+    have, lik for like). Words of three letters get their skeleton only (above),
+    where it is free. Oaths and slurs (no_expansion.txt) get no form, nor do the letters
     before a contraction's apostrophe that the frequency list counts as words ("don" of "don't").
   * Phrases take their words' initials, with more letters of the last word when those are taken;
     they are served after the 300 most frequent words, so that no contraction takes a form of
@@ -359,8 +361,8 @@ class Chooser:
 
     def claim_skeletons(self, ranked, names):
         """The consonant skeleton of each of the CLAIMING_WORDS most frequent words (of three letters
-        or more) is kept for that word: the form a user types for it (cld for could, wht for what,
-        shld for should). The most frequent word of a skeleton claims it, and no phrase or less
+        or more) is kept for that word: the form a user types for it (shld for should, thgh for
+        though, ppl for people). The most frequent word of a skeleton claims it, and no phrase or less
         frequent word takes it. A skeleton that is taken already (a word, a name, a hand-made form,
         an abbreviation, one of `names`) is nobody's."""
         for order, (word, expansion, _, _) in enumerate(ranked[:CLAIMING_WORDS]):
@@ -376,13 +378,19 @@ class Chooser:
             longest = saving_length(word, rank)
             lengths = range(min(target_length(rank), longest), min(longest + 1, 6))
             form = first_free(word, lengths, Taken(self, order), loose=rank < 5000)
+            if form is None and rank < FREQUENT_WORDS:
+                # The forms without a vowel of the most frequent words are words of code or of the
+                # manual pages (hv, wht, jst): a beginning of the word that no list or text holds
+                # will do (hav for have, lik for like).
+                taken = Taken(self, order)
+                form = next((word[:n] for n in lengths if word[:n] not in taken), None)
             if form:
                 self.add(form, expansion)
                 self.made_for_words.append((form, word))
 
     def claimed_forms(self):
-        """Each claimed skeleton still free is one more short form of its word (sys for says, dg for
-        dog), though it may save one keystroke only."""
+        """Each claimed skeleton still free is one more short form of its word, though it may
+        save one keystroke only."""
         for form, (_, expansion) in self.claims.items():
             if expansion is not None and form not in self.taken:
                 self.add(form, expansion)
