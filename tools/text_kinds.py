@@ -260,6 +260,9 @@ def main():
     cache.mkdir(parents=True, exist_ok=True)
     for kind in KINDS:
         tuning, held_out = kind_parts(kind, cache)
+        if not tuning or not held_out:
+            sys.exit(f"no text of the kind {kind}: are its packages installed with their files "
+                     "(scripts/install-packages.sh; a system that leaves out manual pages lacks them)?")
         for part, lines in (("tuning", tuning), ("heldout", held_out)):
             path = cache / f"{kind}-{part}.txt"
             path.write_text("\n".join(lines) + "\n", encoding="utf-8")

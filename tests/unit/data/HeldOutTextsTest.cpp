@@ -4,7 +4,7 @@
 // (scripts/test.sh runs both); the generator never reads them. Each word is looked up as the word
 // capture looks it up when typed, with the database's own FindShortForm, at the vocabulary levels a
 // user starts at (4) and the widest (9). Typing the whole texts through the program takes minutes;
-// this takes seconds, and ProseTest types part of it for real.
+// this takes seconds, and tests/scenario/ProseTest.cpp types the Brown part through the real capture.
 #include "expander/DatabaseFile.h"
 #include "expander/Marks.h"
 #include "platform/ProgramFolder.h"
