@@ -33,8 +33,9 @@ The rules:
   * Nor is it a word that the word capture would look up in the tuning part of a manual page or a
     fortune cookie (usr of /usr/bin, argv, dev, sig, aww, itty), or a computing term (fd, addr, pkg,
     tmp, cfg), nor the plural of any of these (RTCs, CPUs). A form made by rule is no name of three
-    letters or more of the names list either. People type commands, paths, code, names and chat in full, and the short clusters
-    of consonants that code is made of are the very forms the rules below make.
+    letters or more of the names list either. People type commands, paths, code, names and chat in
+    full, and the short clusters of consonants that code is made of are the very forms the rules
+    below make.
   * A well-known abbreviation (abbreviations.txt) that is not a word expands to its first meaning,
     and no other word takes it.
   * A short form begins with its word's first letter and keeps the word's letters in order. It is
@@ -49,8 +50,8 @@ The rules:
     10,000 words of any running text the generator fails (the lists of names and terms, each
     entry once, are reported only).
   * The consonant skeleton of a frequent word is the form a user types for it (shld for should,
-    thgh for though, ppl for people), so it never expands to another word: the skeleton of each of the
-    5,000 most frequent words of three letters or more belongs to the most frequent word it is the
+    thgh for though, ppl for people), so it never expands to another word: the skeleton of each of
+    the 5,000 most frequent words of three letters or more belongs to the most frequent word it is the
     skeleton of. No phrase, contraction, accented word or less frequent word takes it, and when
     its word has not taken it as its form it is one more form of that word (even one that saves a
     single keystroke: dg for dog). An oath's skeleton is nobody's (fck is no form of "flick").
@@ -210,7 +211,8 @@ def common_tokens():
         for lines in text_kinds.tuning_documents(kind):
             for word in word_capture_model.looked_up_counts(lines):
                 seen[word] = seen.get(word, 0) + 1
-        kept = {word for word, documents in seen.items() if documents >= COMMON_IN_DOCUMENTS and len(word) >= 2}
+        kept = {word for word, documents in seen.items()
+                if documents >= COMMON_IN_DOCUMENTS and len(word) >= 2}
         if kind == "names":
             names |= {word for word in kept if len(word) >= 3}
         else:
