@@ -31,6 +31,10 @@ elif [[ "${1:-}" != "--program" ]]; then
         tk
         wamerican wbritish wamerican-insane python3
     )
+    # The texts the shipped database is made against and checked on besides the Brown corpus
+    # (tools/text_kinds.py): manual pages of system calls, libraries, file formats and commands, and
+    # fortune cookies. coreutils and bash, whose manual pages are read too, are on every system.
+    packages+=(manpages manpages-dev fortunes-min fortunes)
     # The accessibility bus where the desktop tests find the program's controls by name: a D-Bus
     # daemon for a private session bus, and at-spi2-core's bus launcher and registry.
     packages+=(dbus-daemon at-spi2-core)

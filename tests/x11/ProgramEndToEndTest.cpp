@@ -37,12 +37,12 @@ struct ShortForm {
 
 // Short forms of the shipped database whose expansions are plain lower-case words.
 constexpr ShortForm ShippedShortForms[] = {
-    {"abt", "about"},   {"abv", "above"}, {"agn", "again"},   {"alw", "always"},   {"bcs", "because"},
+    {"abt", "about"},   {"abv", "above"}, {"agn", "again"},   {"alw", "always"},   {"bcz", "because"},
     {"mtg", "meeting"}, {"frm", "from"},  {"btn", "between"}, {"btr", "better"},   {"grt", "great"},
-    {"wd", "would"},    {"wrk", "work"},  {"lst", "last"},    {"shd", "should"},   {"hv", "have"},
-    {"prb", "problem"}, {"nvr", "never"}, {"nxt", "next"},    {"ppl", "people"},   {"thm", "them"},
+    {"wld", "would"},   {"wrk", "work"},  {"knw", "know"},    {"sld", "should"},   {"bck", "back"},
+    {"prb", "problem"}, {"nvr", "never"}, {"rly", "really"},  {"ppl", "people"},   {"thm", "them"},
     {"thgh", "though"}, {"wn", "when"},   {"tdy", "today"},   {"tmw", "tomorrow"}, {"rdy", "ready"},
-    {"qk", "quick"},    {"lrg", "large"}, {"ltl", "little"},  {"mth", "month"},    {"mch", "much"},
+    {"qk", "quick"},    {"lrg", "large"}, {"ltt", "little"},  {"mth", "month"},    {"mch", "much"},
 };
 
 // Words that are no short form of the shipped database.
@@ -157,7 +157,7 @@ protected:
 
 TEST_F(ProgramEndToEndTest, ShortFormsInASentenceComeOutExpanded) {
     ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
-    user_->Type(QStringLiteral("wd mtg abt. alw grt "));
+    user_->Type(QStringLiteral("wld mtg abt. alw grt "));
     ExpectTargetText(QStringLiteral("would meeting about. Always great "));
 }
 
@@ -273,13 +273,13 @@ TEST_F(ProgramEndToEndTest, F9PausesAndResumesTheExpander) {
     user_->Tap(XK_F9);
     ASSERT_TRUE(program_->WaitForCaption(QStringLiteral("Zadeduza: -X->")))
         << program_->Caption().toStdString();
-    user_->Type(QStringLiteral("wd abt "));
-    ExpectTargetText(QStringLiteral("wd abt "));
+    user_->Type(QStringLiteral("wld abt "));
+    ExpectTargetText(QStringLiteral("wld abt "));
 
     user_->Tap(XK_F9);
     ASSERT_TRUE(program_->WaitForCaption(QStringLiteral("Zadeduza"))) << program_->Caption().toStdString();
-    user_->Type(QStringLiteral("wd abt "));
-    ExpectTargetText(QStringLiteral("wd abt would about "));
+    user_->Type(QStringLiteral("wld abt "));
+    ExpectTargetText(QStringLiteral("wld abt would about "));
 }
 
 // As the manual tells it: "type the short form, press Ctrl + \, type its expansion and press
@@ -477,7 +477,7 @@ TEST_F(AccessibleProgramTest, TheDisplayBoxLooksAheadAndReportsAMissedShortForm)
     const auto shown = [&] { return tree_->Text(*box).value_or(QString()).replace(u'\r', QString()); };
 
     user_->Type(QStringLiteral("ab"));
-    EXPECT_TRUE(WaitFor([&] { return shown().startsWith(QStringLiteral("abb\tAbbott\n")); }, Pump()))
+    EXPECT_TRUE(WaitFor([&] { return shown().startsWith(QStringLiteral("abh\tabhor\n")); }, Pump()))
         << shown().toStdString();
     user_->Type(QStringLiteral("out "));
     ExpectTargetText(QStringLiteral("about "));

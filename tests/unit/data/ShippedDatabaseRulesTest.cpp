@@ -96,7 +96,8 @@ TEST_F(ShippedDatabaseRules, EveryEntryHasTheStoredFormInOrder) {
 TEST_F(ShippedDatabaseRules, NoShortFormIsAWordToAvoid) {
     const std::optional<QSet<QString>> avoid = WordLists::AvoidList();
     const std::optional<QSet<QString>> words = WordLists::AvoidList(false);
-    ASSERT_TRUE(avoid.has_value() && words.has_value()) << "the word lists of wamerican and wbritish are missing";
+    ASSERT_TRUE(avoid.has_value() && words.has_value())
+        << "the word lists of wamerican and wbritish are missing";
     ASSERT_GT(avoid->size(), 70000);
     const QSet<QString> symbols = WordLists::SymbolShortForms();
     EXPECT_LE(symbols.size(), 10) << "a hand-made symbol short form is an exception";
@@ -130,8 +131,8 @@ TEST_F(ShippedDatabaseRules, FrequentWordsHaveTheShorterShortForms) {
     const struct {
         const char16_t* ShortForm;
         const char* Expansion;
-    } cases[] = {{u"wd", "would"},   {u"hv", "have"},    {u"tht", "that"},     {u"jt", "just"},
-                 {u"abt", "about"},  {u"bcs", "because"}, {u"ppl", "people"},   {u"rly", "really"},
+    } cases[] = {{u"wld", "would"},   {u"knw", "know"},      {u"tht", "that"},        {u"bck", "back"},
+                 {u"abt", "about"},   {u"bcz", "because"},   {u"ppl", "people"},      {u"rly", "really"},
                  {u"thgh", "though"}, {u"rmbr", "remember"}, {u"infn", "information"}};
     for (const auto& c : cases) {
         const QString typed = QString::fromUtf16(c.ShortForm);
@@ -151,7 +152,8 @@ TEST_F(ShippedDatabaseRules, AKnownAbbreviationMeansOneOfItsMeaningsOrIsNoShortF
             continue;
         ++expanding;
         EXPECT_TRUE(meanings.contains(ResolveBackspaces(abbreviation + match.Remainder)))
-            << abbreviation.toStdString() << " gives " << ResolveBackspaces(abbreviation + match.Remainder).toStdString();
+            << abbreviation.toStdString() << " gives "
+            << ResolveBackspaces(abbreviation + match.Remainder).toStdString();
     }
     EXPECT_GT(expanding, 60) << "the table's free abbreviations are short forms of their meanings";
     for (const char* typedAsItIs : {"btw", "lol", "km", "asap", "fyi"})
@@ -165,11 +167,11 @@ TEST_F(ShippedDatabaseRules, AccentedWordsStandWhereTheMissedShortFormCheckLooks
     const struct {
         const char* Typed;
         const char16_t* Searched;
-    } cases[] = {{"cafe", u"cafe¡é"},
+    } cases[] = {{"outre", u"outre¡é"},
                  {"cezanne", u"Cézanne"},
                  {"decollete", u"decol¡¡¡¡écolleté"},
                  {"deja", u"dej¡¡éjà vu"},
-                 {"cest", u"cest¡¡¡'est la vie"},
+                 {"creme", u"creme¡¡¡ème de la crème"},
                  {"tete", u"tet¡¡ête-à-tête"},
                  {"guantanamo", u"Guantánamo Bay"},
                  {"email", u"em¡-mail"}};

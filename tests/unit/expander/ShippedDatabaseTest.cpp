@@ -56,12 +56,9 @@ TEST_F(ShippedDatabaseTest, CommonShortFormsAreThere) {
     const struct {
         const char16_t* Word;
         QString Remainder;
-    } cases[] = {{u"acr", "oss"},
-                 {u"abt", "\u00A1\u00A1\u00A1about"},
-                 {u"wd", "\u00A1\u00A1would"},
-                 {u"jt", "\u00A1\u00A1just"},
-                 {u"rgds", "\u00A1\u00A1\u00A1\u00A1Regards"},
-                 {u"zro", "\u00A1\u00A1\u00A1zero"}};
+    } cases[] = {{u"acrs", "\u00A1\u00A1\u00A1\u00A1across"},  {u"abt", "\u00A1\u00A1\u00A1about"},
+                 {u"wld", "\u00A1\u00A1\u00A1would"},          {u"tht", "\u00A1\u00A1\u00A1that"},
+                 {u"rgds", "\u00A1\u00A1\u00A1\u00A1Regards"}, {u"zro", "\u00A1\u00A1\u00A1zero"}};
     for (const auto& c : cases) {
         const ShortFormMatch match = database.FindShortForm(c.Word, c.Word[0]);
         ASSERT_TRUE(match.Found());
