@@ -19,10 +19,13 @@ public:
     // Brings TargetWindow back to the front before the program types into it.
     void BringToFront();
     WindowHandle TargetWindow() const { return targetWindow_; }
+    // The application TargetWindow belongs to: asked of the desktop only when TargetWindow changes.
+    const ApplicationIdentity& TargetApplication() const { return targetApplication_; }
 
 private:
     Platform& platform_;
     WindowHandle targetWindow_ = 0;
+    ApplicationIdentity targetApplication_;
     std::vector<WindowHandle> ownWindows_;
     // The last window in front the desktop was asked about, and whether it is one of the program's.
     WindowHandle lastAsked_ = 0;
