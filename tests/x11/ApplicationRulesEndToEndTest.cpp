@@ -148,7 +148,17 @@ TEST_F(ApplicationRulesEndToEndTest, ATerminalGetsCommandsAsTypedAndTheHoldMenuS
     user_->Type(QStringLiteral("abt "));
     ExpectTargetText(QStringLiteral("cop director/ about abt "));
 
-    // The program ends and starts again: the rule is still there.
+    // The user closes the program (a question about saving the session's changes is answered No) and
+    // starts it again: the rule is still there.
+    program_->AskToClose();
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            if (const auto no = tree_->Find(AccessibleRole::PushButton, QStringLiteral("No")))
+                tree_->DoAction(*no, QStringLiteral("Press"));
+            return !program_->Running();
+        },
+        Pump(), 15000))
+        << "the program did not end";
     tree_.reset();
     program_.reset();
     ASSERT_NO_FATAL_FAILURE(StartProgram());

@@ -3,10 +3,12 @@
 #include "platform/x11/XProperty.h"
 #include "platform/x11/XResources.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <X11/Xutil.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
 
 namespace x11 {
 namespace {
@@ -40,13 +42,21 @@ Window ParentOf(Display& display, Window window) {
 }
 
 QString ExecutableOf(unsigned long pid) {
-    const QString process = QStringLiteral("/proc/%1").arg(pid);
-    const QString target = QFileInfo(process + QStringLiteral("/exe")).symLinkTarget();
-    if (!target.isEmpty())
-        return QFileInfo(target).fileName();
-    QFile comm(process + QStringLiteral("/comm"));
-    if (comm.open(QIODevice::ReadOnly))
-        return QString::fromLocal8Bit(comm.readAll()).trimmed();
+    const std::filesystem::path process = "/proc/" + std::to_string(pid);
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(process / "exe", error);
+    if (!error && !target.empty()) {
+        // An executable replaced on disk since it started is named with " (deleted)" after it.
+        QString name = QString::fromStdString(target.filename().string());
+        const QString deleted = QStringLiteral(" (deleted)");
+        if (name.endsWith(deleted))
+            name.chop(deleted.size());
+        return name;
+    }
+    std::ifstream comm(process / "comm");
+    std::string name;
+    if (std::getline(comm, name))
+        return QString::fromStdString(name).trimmed();
     return {};
 }
 
