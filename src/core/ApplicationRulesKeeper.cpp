@@ -27,10 +27,10 @@ void ApplicationRulesKeeper::Load(bool saveChanges) {
 }
 
 const ApplicationRule& ApplicationRulesKeeper::TargetRule() {
-    const ApplicationIdentity& target = c_.Target.TargetApplication();
-    if (!ruleKnown_ || !(target == ruleOf_)) {
-        ruleOf_ = target;
-        targetRule_ = rules_.Effective(target);
+    // Asked on every pass of the main loop: looked up again only after a change of window or rules.
+    if (!ruleKnown_ || c_.Target.TargetChanges() != ruleFor_) {
+        ruleFor_ = c_.Target.TargetChanges();
+        targetRule_ = rules_.Effective(c_.Target.TargetApplication());
         ruleKnown_ = true;
     }
     return targetRule_;

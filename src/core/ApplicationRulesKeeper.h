@@ -50,6 +50,6 @@ private:
     ApplicationRules rules_;
     bool saveChanges_ = true;
     bool ruleKnown_ = false;
-    ApplicationIdentity ruleOf_;
+    int ruleFor_ = 0; // the target window change the rule was looked up for
     ApplicationRule targetRule_;
 };

@@ -30,6 +30,7 @@ void TargetWindowTracker::Track() {
     if (!lastAskedIsOwn_ && foreground != targetWindow_) {
         targetWindow_ = foreground;
         targetApplication_ = platform_.ApplicationOfWindow(foreground);
+        ++targetChanges_;
     }
 }
 

@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -34,7 +36,9 @@ const std::vector<FixtureEntry> Entries = {{"abt", "about", ""}, {"cp", "cop", "
 
 // A program with the editor ("Mousepad") and an xterm on the desktop.
 struct RulesScenario {
-    explicit RulesScenario(const QByteArray& rulesFile = {}) {
+    explicit RulesScenario(const QByteArray& rulesFile = {},
+                           std::function<QStringList(const std::vector<KeyChord>&)> grab = {}) {
+        harness.GrabGlobalKeys = std::move(grab);
         harness.WriteFile("DOrArure.dta", FixtureDatabase(Line(), Entries));
         if (!rulesFile.isEmpty()) {
             harness.WriteFile(RulesFile, rulesFile);
@@ -101,6 +105,31 @@ TEST(ApplicationRules, ATerminalGetsItsCommandLineAsTypedAndExpansionComesBackEl
     EXPECT_TRUE(s.harness.App->ExpanderRunning);
     s.harness.Type(QStringLiteral("cp "));
     EXPECT_TRUE(s.TerminalText().endsWith(QStringLiteral("abcp ")));
+}
+
+TEST(ApplicationRules, TheGlobalKeysThatAreApplicationKeysAreLeftToAPausedApplicationWhileItIsInFront) {
+    std::vector<QStringList> grabs;
+    RulesScenario s({}, [&grabs](const std::vector<KeyChord>& keys) {
+        QStringList names;
+        for (const KeyChord& key : keys) {
+            names << HotkeyTable::KeyName(key);
+        }
+        grabs.push_back(names);
+        return QStringList();
+    });
+    ASSERT_TRUE(s.started);
+    const QStringList all{QStringLiteral("F9"),      QStringLiteral("F8"),          QStringLiteral("F11"),
+                          QStringLiteral("F6"),      QStringLiteral("F12"),         QStringLiteral("Alt+P"),
+                          QStringLiteral("Ctrl+\\"), QStringLiteral("Ctrl+Shift+V")};
+    ASSERT_EQ(grabs.size(), 1u);
+    EXPECT_EQ(grabs.back(), all);
+    s.FocusTerminal();
+    ASSERT_EQ(grabs.size(), 2u);
+    EXPECT_EQ(grabs.back(), (QStringList{QStringLiteral("F9"), QStringLiteral("F8"), QStringLiteral("F11"),
+                                         QStringLiteral("F6"), QStringLiteral("F12")}));
+    s.FocusEditor();
+    ASSERT_EQ(grabs.size(), 3u);
+    EXPECT_EQ(grabs.back(), all);
 }
 
 TEST(ApplicationRules, CtrlCKeepsNoClipWhereTheRuleSaysSo) {
