@@ -226,6 +226,10 @@ void Program::CreateApplicationRules() {
     MainWindowEvents& events = mainWindow_->Events();
     events.Handle(MainWindowEvent::ExpandInApplicationItem_Click, [this](int) {
         applicationRules_->ToggleExpandInTarget();
+        // An open rules window shows the change, so that its next change does not undo it.
+        if (rulesWindow_->isVisible()) {
+            rulesWindow_->ShowRules(applicationRules_->Rules());
+        }
         ShowApplicationRuleItem(*mainWindow_, applicationRules_->TargetName(),
                                 applicationRules_->TargetRule().Expand);
     });
