@@ -23,12 +23,13 @@ elif [[ "${1:-}" != "--program" ]]; then
     # PNG sizes (packaging/icons/render.sh).
     packages+=(wmdocker librsvg2-bin)
     # The tests, the benchmarks and the fuzzer; the X tools and word lists the tests use; Tk's wish,
-    # an editor of another toolkit for the desktop tests to type into.
+    # an editor of another toolkit for the desktop tests to type into; xterm, a terminal where short
+    # forms must not expand.
     packages+=(
         libgtest-dev libgmock-dev libbenchmark-dev
         clang libclang-rt-14-dev
         xclip xdotool x11-utils x11-xkb-utils xauth
-        tk
+        tk xterm
         wamerican wbritish wamerican-insane python3
     )
     # The texts the shipped database is made against and checked on besides the Brown corpus

@@ -17,7 +17,7 @@ constexpr int LastForgottenKey = 90;
 } // namespace
 
 void ClipCapture::AddClipFromClipboard(bool fromCommand) {
-    if (!fromCommand && !c_.Setting.CopyCtrlCToClips) {
+    if (!fromCommand && !KeyboardCopyKept()) {
         return;
     }
     ForgetKeyPresses();
@@ -92,6 +92,10 @@ void ClipCapture::ForgetKeyPresses() {
     for (int key = 1; key <= LastForgottenKey; ++key) {
         c_.Desktop.GetAsyncKeyState(key);
     }
+}
+
+bool ClipCapture::KeyboardCopyKept() const {
+    return c_.Setting.CopyCtrlCToClips && (!c_.KeepsClipsHere || c_.KeepsClipsHere());
 }
 
 bool ClipCapture::ClipboardHoldsSecret() {

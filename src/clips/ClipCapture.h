@@ -26,6 +26,8 @@ public:
         std::function<void()> BringTargetToFront;
         // A clip entered the store.
         std::function<void()> ClipsChanged;
+        // False while the application typed in keeps no clips of its Ctrl + C (its rule says so).
+        std::function<bool()> KeepsClipsHere = {};
     };
 
     // How a copy step is run: the Calc Sheet's commands keep the copied text on the clipboard.
@@ -46,7 +48,8 @@ public:
     explicit ClipCapture(Context context) : c_(std::move(context)) {}
 
     // Stores the clipboard's text as the newest clip and shows the clip menu. fromCommand false (the
-    // Ctrl + C / Ctrl + X capture) does nothing while the check box is cleared.
+    // Ctrl + C / Ctrl + X capture) does nothing while the check box is cleared, nor in an application
+    // whose rule keeps no clips.
     void AddClipFromClipboard(bool fromCommand);
     // Copies the target application's selection and gives what was copied. Without a calculation the
     // text enters the store, the clipboard holds again everything it held afterwards, and a copied text
@@ -62,6 +65,8 @@ private:
     // Forgets the presses of the keys up to Z, so that the capture's keys are not taken for typing.
     void ForgetKeyPresses();
     bool ClipboardHoldsSecret();
+    // The user's Ctrl + C / Ctrl + X is kept: the check box is set and the application keeps clips.
+    bool KeyboardCopyKept() const;
 
     Context c_;
     bool clipReadBefore_ = false;

@@ -70,6 +70,17 @@ void ShowVocabularyChecks(frmZarozuv& window, const Settings& setting) {
     Set(window.MenuItem(QStringLiteral("ShowOnlyActiveItem")), setting.ShowOnlyActive);
 }
 
+void ShowApplicationRuleItem(frmZarozuv& window, const QString& application, bool expands) {
+    QAction* item = window.MenuItem(QStringLiteral("ExpandInApplicationItem"));
+    if (!item) {
+        return;
+    }
+    const QString name = application.isEmpty() ? QStringLiteral("this application") : application;
+    // An "&" of the name is shown, not taken for the item's access key.
+    Set(item, QStringLiteral("Expand in %1").arg(QString(name).replace(u'&', QStringLiteral("&&"))), expands);
+    item->setEnabled(!application.isEmpty());
+}
+
 void ShowHoldMenuState(frmZarozuv& window, const HoldMenuState& state) {
     const Settings& setting = state.Setting;
     window.mnuPosition->setText(setting.ExpanderEnabled
@@ -88,4 +99,5 @@ void ShowHoldMenuState(frmZarozuv& window, const HoldMenuState& state) {
     Set(window.mnuAltClip, QStringLiteral("Use CalcSheet"), setting.UseCalcSheet);
     ShowVocabularyChecks(window, setting);
     Set(window.MenuItem(QStringLiteral("StartWithDesktopItem")), state.StartsWithDesktop);
+    ShowApplicationRuleItem(window, state.TargetApplication, state.ExpandsInTarget);
 }

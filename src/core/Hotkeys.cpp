@@ -34,8 +34,10 @@ void Hotkeys::ServeSuspended() {
         context_.Output.TypeText(QStringLiteral("<>{L1}"));
     }
     CopyHotkeys(true);
-    PastePlainHotkey(true);
-    ClipMenuHotkey();
+    if (!ApplicationKeysLeft) {
+        PastePlainHotkey(true);
+        ClipMenuHotkey();
+    }
     WindowCopyHotkey();
     if (Down(Vk::Escape) || Down(Vk::F2)) {
         AccentKeys();

@@ -59,6 +59,14 @@ public:
     QString LastPickText;
     // The global keys as the user chose them.
     HotkeyTable Table;
+    // While an application whose rule says "do not expand" is in front, the global keys that are
+    // ordinary keys of applications (Ctrl + Shift + V, Alt + P, Ctrl + \, Alt + D) are that
+    // application's: the program leaves them to it.
+    bool ApplicationKeysLeft = false;
+    static bool IsApplicationKey(HotkeyAction action) {
+        return action == HotkeyAction::PastePlain || action == HotkeyAction::ClipMenu ||
+               action == HotkeyAction::DefineMode || action == HotkeyAction::Dictionary;
+    }
 
     // The key of a function-key action (F6, F8, F9, F11, F12 as chosen), asked like GetAsyncKeyState;
     // 0 when the action is switched off.

@@ -44,6 +44,13 @@ bool MainLoop::RunPass() {
         context_.AfterEvents();
     }
     context_.Target.Track();
+    if (bool keySeen = false; ServePausedApplication(keySeen)) {
+        TrackCapsLock();
+        if (!keySeen) {
+            platform.WaitForEvents(IdleWait());
+        }
+        return context_.WindowOpen;
+    }
     const PassKeys keys = ReadPassKeys();
     bool idle = false;
     // Paused by F9 or switched off; the tray's pause item clears ExpanderRunning between passes.
@@ -142,6 +149,58 @@ void MainLoop::TrackCapsLock() {
     context_.CapsLockOn = platform.GetKeyState(Vk::Capital) != 0;
     platform.GetAsyncKeyState(Vk::Shift);
     platform.GetAsyncKeyState(Vk::Capital);
+}
+
+// --- An application where short forms do not expand -------------------------------------------------
+
+bool MainLoop::ServePausedApplication(bool& keySeen) {
+    const bool running = context_.Setting.ExpanderEnabled && context_.ExpanderRunning;
+    const QString paused = running && context_.PausedApplication ? context_.PausedApplication() : QString();
+    if (paused.isEmpty()) {
+        if (!pausedIn_.isEmpty()) {
+            LeavePausedApplication();
+        }
+        return false;
+    }
+    if (paused != pausedIn_) {
+        EnterPausedApplication(paused);
+    }
+    // The expander's own key pauses the expander as anywhere.
+    if (context_.Keys.Ask(HotkeyAction::ExpanderOnOff) != 0) {
+        LeavePausedApplication();
+        RunSuspendedMode(true); // the pass ends either way: the next one looks at the application again
+        keySeen = true;
+        return true;
+    }
+    keySeen = SuspendedPass();
+    return true;
+}
+
+void MainLoop::EnterPausedApplication(const QString& application) {
+    const bool wasPaused = !pausedIn_.isEmpty();
+    pausedIn_ = application;
+    // Nothing typed there is kept for a word: it never expands there nor anywhere else later.
+    context_.Capture.Reset();
+    ExpansionDisplay& display = context_.Display;
+    display.HidePreview();
+    display.SetMainCaption(context_.WindowTitle + SuspendedMark);
+    display.SetPanelLabel(QStringLiteral("Paused in %1").arg(application));
+    if (!wasPaused && context_.ApplicationPauseChanged) {
+        context_.ApplicationPauseChanged(true);
+    }
+}
+
+void MainLoop::LeavePausedApplication() {
+    pausedIn_.clear();
+    ExpansionDisplay& display = context_.Display;
+    display.SetMainCaption(context_.WindowTitle);
+    display.SetPanelLabel({});
+    KeyMemory::ClearKeyMemory(context_.Desktop);
+    context_.Capture.Reset();
+    lastJumps_ = context_.Desktop.CaretJumps();
+    if (context_.ApplicationPauseChanged) {
+        context_.ApplicationPauseChanged(false);
+    }
 }
 
 // --- The suspended mode ---------------------------------------------------------------------------

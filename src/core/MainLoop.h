@@ -39,6 +39,11 @@ public:
         std::function<void()> ExpanderStateChanged = {};
         // While a macro is recorded: one look at the keys and buttons, on every suspended pass.
         std::function<void()> RecordStep = {};
+        // The name of the application in front when its rule keeps short forms from expanding
+        // there; "" (or unset) where they expand.
+        std::function<QString()> PausedApplication = {};
+        // Told when such an application comes to the front or leaves it.
+        std::function<void(bool paused)> ApplicationPauseChanged = {};
     };
 
     explicit MainLoop(Context context) : context_(std::move(context)) {}
@@ -72,9 +77,15 @@ private:
     void Resume(bool f9Down);
     void TellExpanderState();
     int FirstKeyDown();
+    // While an application whose rule says "do not expand" is in front, the word capture rests and
+    // only the global keys are served; false when no such application is in front.
+    bool ServePausedApplication(bool& keySeen);
+    void EnterPausedApplication(const QString& application);
+    void LeavePausedApplication();
 
     Context context_;
     int lastCountedKey_ = 0;
     int scanCount_ = 0;
     int lastJumps_ = 0;
+    QString pausedIn_; // the application in front where short forms do not expand; "" elsewhere
 };

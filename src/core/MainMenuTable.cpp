@@ -149,6 +149,9 @@ constexpr std::array Rows{
     Item(1, &M::mnuLabel, "mnuLabel", "TREASURES DEEPER IN THE HOLD...", "", Inert),
     Switch(1, &M::mnuAltClip, "mnuAltClip", "ClpSw"),
     Switch(1, &M::mnuExpandOffOn, "mnuExpandOffOn", "Use Abbreviation Expander     F9"),
+    // The rules for applications: the one last typed in, and the window of them all.
+    Unnamed(1, "ExpandInApplicationItem", "Expand in this application", Checkable),
+    Unnamed(1, "ApplicationRulesItem", "Application &Rules..."),
     Line(1),
     Switch(1, &M::mnuLookAheadOffOn, "mnuLookAheadOffOn", "Look ahead for short forms"),
     Switch(1, &M::mnuAutoCaps, "mnuAutoCaps", "Start Sentences with Capital Letter"),

@@ -38,7 +38,8 @@
     X(DisplayInPlaceItem_Click) X(UseDisplayPanelItem_Click) X(NoExpansionDisplayItem_Click)            \
     X(PanelAlwaysVisibleItem_Click) X(mnuDisplayLists_Click) X(ShortFormListItem_Click)                 \
     X(mnuStatsDisp_Click) X(StatsWhileTypingItem_Click) X(StatsAtCloseItem_Click) X(mnuCtrlSpace_Click) \
-    X(mnuProtect_Click) X(StartWithDesktopItem_Click)                                                    \
+    X(mnuProtect_Click) X(StartWithDesktopItem_Click) X(ExpandInApplicationItem_Click)                   \
+    X(ApplicationRulesItem_Click)                                                                        \
     /* The menu bar's items, and Help */                                                                 \
     X(mnuPick_Click) X(mnuSymbols_Click) X(mnuHelp_Click) X(mnuHowToUse_Click)                          \
     X(mnuAboutDezidez_Click) X(mnuMode_Click)

@@ -4,6 +4,7 @@
 #include "clips/ClipFile.h"
 #include "clips/ClipMenu.h"
 #include "core/Appearance.h"
+#include "core/ApplicationRulesKeeper.h"
 #include "core/ArrangeMainWindow.h"
 #include "core/CalcCommands.h"
 #include "core/CalcMenuEvents.h"
@@ -38,6 +39,7 @@
 #include "tools/WindowCopy.h"
 #include "tools/frmArea.h"
 #include "typing/KeystrokeOutput.h"
+#include "ui/ApplicationRulesWindow.h"
 #include "ui/Autostart.h"
 #include "ui/TrayIcon.h"
 
@@ -116,6 +118,7 @@ bool Program::Start() {
     CreateTrayIcon();
     appearance_->ShowTipAtStart();
     LoadGlobalKeys();
+    applicationRules_->Load(!Setting.ProtectedMode);
 
     TakeKeyboardState();
     return true;
@@ -155,16 +158,7 @@ void Program::LoadGlobalKeys() {
     if (!GrabGlobalKeys) {
         return;
     }
-    std::vector<KeyChord> inUse;
-    for (int i = 0; i < HotkeyActionCount; ++i) {
-        const HotkeyAction action = HotkeyTable::ActionAt(i);
-        // The dictionary key does nothing where no dictionary program is set up: the application keeps it.
-        const bool serves = action != HotkeyAction::Dictionary || Dictionary.DictionaryAvailable;
-        if (hotkeys_->InUse(action) && serves) {
-            inUse.push_back(hotkeys_->Table.Of(action));
-        }
-    }
-    const QStringList refused = GrabGlobalKeys(inUse);
+    const QStringList refused = GrabGlobalKeys(GlobalKeysInUse(true));
     if (!refused.isEmpty()) {
         platform_.MsgBox(QStringLiteral("Another program holds %1: Zadeduza still acts on %2, but the "
                                         "application you type in gets %2 too. To choose other keys, or "
@@ -174,6 +168,20 @@ void Program::LoadGlobalKeys() {
                                   folder_.FilePath(QString::fromLatin1(HotkeyTable::FileName))),
                          MsgButtons::Ok, MsgIcon::Information, WindowTitle);
     }
+}
+
+std::vector<KeyChord> Program::GlobalKeysInUse(bool applicationKeysToo) const {
+    std::vector<KeyChord> inUse;
+    for (int i = 0; i < HotkeyActionCount; ++i) {
+        const HotkeyAction action = HotkeyTable::ActionAt(i);
+        // The dictionary key does nothing where no dictionary program is set up: the application keeps it.
+        const bool serves = action != HotkeyAction::Dictionary || Dictionary.DictionaryAvailable;
+        const bool left = !applicationKeysToo && Hotkeys::IsApplicationKey(action);
+        if (hotkeys_->InUse(action) && serves && !left) {
+            inUse.push_back(hotkeys_->Table.Of(action));
+        }
+    }
+    return inUse;
 }
 
 // A folder that cannot be written is told at once, not at the end of a day's work.
@@ -250,6 +258,7 @@ void Program::CreateWindowsAndSubsystems() {
     CreateTypingAids();
     CreateShortFormTools();
     CreatePickListWindow();
+    CreateApplicationRules();
     CreateMainLoop();
 }
 
@@ -277,7 +286,9 @@ void Program::CreateMainWindowAndHoldMenu() {
     mainWindow_ = std::make_unique<frmZarozuv>(platform_);
     mainWindow_->Events().Handle(MainWindowEvent::Form_Unload, [this](int) { Form_Unload(); });
     mainWindow_->Events().Handle(MainWindowEvent::mnuOptions_Click, [this](int) {
-        ShowHoldMenuState(*mainWindow_, {Setting, PickList5Password, autostart_ && autostart_->IsOn()});
+        ShowHoldMenuState(*mainWindow_,
+                          {Setting, PickList5Password, autostart_ && autostart_->IsOn(),
+                           applicationRules_->TargetName(), applicationRules_->TargetRule().Expand});
     });
     panel_ = std::make_unique<frmPFDisp>(platform_, Setting);
     password_ = std::make_unique<frmPassword>(platform_);
@@ -338,14 +349,16 @@ void Program::CreateClipSubsystem() {
                                                                      pickLists_->PasteToPickList(text);
                                                                  }
                                                              }});
-    clipCapture_ = std::make_unique<ClipCapture>(ClipCapture::Context{.Desktop = platform_,
-                                                                      .Output = *output_,
-                                                                      .Store = Clips,
-                                                                      .Menu = *clipMenu_,
-                                                                      .Window = *clipView_,
-                                                                      .Setting = Setting,
-                                                                      .BringTargetToFront = bringTarget,
-                                                                      .ClipsChanged = clipsChanged});
+    clipCapture_ = std::make_unique<ClipCapture>(ClipCapture::Context{
+        .Desktop = platform_,
+        .Output = *output_,
+        .Store = Clips,
+        .Menu = *clipMenu_,
+        .Window = *clipView_,
+        .Setting = Setting,
+        .BringTargetToFront = bringTarget,
+        .ClipsChanged = clipsChanged,
+        .KeepsClipsHere = [this] { return !applicationRules_ || applicationRules_->KeepsClipsInTarget(); }});
 }
 
 void Program::CreateHotkeysAndCommands() {
@@ -374,29 +387,31 @@ void Program::CreateHotkeysAndCommands() {
 }
 
 void Program::CreateMainLoop() {
-    loop_ = std::make_unique<MainLoop>(MainLoop::Context{.Desktop = platform_,
-                                                         .Setting = Setting,
-                                                         .ExpanderRunning = ExpanderRunning,
-                                                         .CapsLockOn = CapsLockOn,
-                                                         .WindowOpen = mainWindowOpen_,
-                                                         .Counters = Counters,
-                                                         .Capture = *capture_,
-                                                         .Display = *display_,
-                                                         .Target = target_,
-                                                         .Keys = *hotkeys_,
-                                                         .WindowTitle = WindowTitle,
-                                                         .AfterEvents = [this] { recovery_.Track(); },
-                                                         .ExpanderStateChanged =
-                                                             [this] {
-                                                                 // F9: the bottom row follows the expander.
-                                                                 ArrangeMainWindow(*mainWindow_, Setting,
-                                                                                   ExpanderRunning);
-                                                                 if (tray_) {
-                                                                     tray_->ExpanderStateChanged();
-                                                                 }
-                                                                 pickLists_->UpdateCaption();
-                                                             },
-                                                         .RecordStep = [this] { pickLists_->RecordStep(); }});
+    loop_ = std::make_unique<MainLoop>(MainLoop::Context{
+        .Desktop = platform_,
+        .Setting = Setting,
+        .ExpanderRunning = ExpanderRunning,
+        .CapsLockOn = CapsLockOn,
+        .WindowOpen = mainWindowOpen_,
+        .Counters = Counters,
+        .Capture = *capture_,
+        .Display = *display_,
+        .Target = target_,
+        .Keys = *hotkeys_,
+        .WindowTitle = WindowTitle,
+        .AfterEvents = [this] { recovery_.Track(); },
+        .ExpanderStateChanged =
+            [this] {
+                // F9: the bottom row follows the expander.
+                ArrangeMainWindow(*mainWindow_, Setting, ExpanderRunning);
+                if (tray_) {
+                    tray_->ExpanderStateChanged();
+                }
+                pickLists_->UpdateCaption();
+            },
+        .RecordStep = [this] { pickLists_->RecordStep(); },
+        .PausedApplication = [this] { return applicationRules_->PausedApplication(); },
+        .ApplicationPauseChanged = [this](bool paused) { ApplicationPauseChanged(paused); }});
 }
 
 void Program::RegisterClipControls() {
@@ -455,6 +470,7 @@ void Program::Form_Unload() {
     panel_->hide();
     area_->close();
     editor_->close();
+    rulesWindow_->close();
     target_.RemoveOwnWindow(platform_.HandleOfWindow(*mainWindow_));
     if (endingNow_) {
         // The database file was replaced: nothing of this session is written over it, and no change

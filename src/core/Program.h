@@ -21,6 +21,8 @@
 #include <vector>
 
 class Appearance;
+class ApplicationRulesKeeper;
+class ApplicationRulesWindow;
 class CalcCommands;
 class ClipCapture;
 class ClipMenu;
@@ -105,6 +107,14 @@ private:
     void CheckFolderWritable();
     // Reads Hotkeys.txt, tells of its faults and of keys another program holds, once.
     void LoadGlobalKeys();
+    // The global keys in use, without those an application keeps for itself where short forms do
+    // not expand when `applicationKeysToo` is false.
+    std::vector<KeyChord> GlobalKeysInUse(bool applicationKeysToo) const;
+    // The rules for applications: the keeper, the Hold menu's items and the rules window.
+    void CreateApplicationRules();
+    // An application where short forms do not expand came to the front (or left it): the global keys
+    // that are its own keys are left to it meanwhile.
+    void ApplicationPauseChanged(bool paused);
     void LoadClipFile();
     void CreateTrayIcon();
     // The tray's pause item: pauses a running expander as F9 does; resumes a paused one, and switches
@@ -170,6 +180,8 @@ private:
     std::unique_ptr<frmEdit> editor_;
     std::unique_ptr<ShortFormHandlers> shortFormHandlers_;
     std::unique_ptr<FileMenu> fileMenu_;
+    std::unique_ptr<ApplicationRulesKeeper> applicationRules_;
+    std::unique_ptr<ApplicationRulesWindow> rulesWindow_;
     bool mainWindowOpen_ = false;
     bool endingNow_ = false;
 };

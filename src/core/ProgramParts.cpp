@@ -1,10 +1,12 @@
 // The program's parts beside the expander: the short-form editor and its menus, the pick lists, the
-// desktop tools and the tray icon, each given what it needs of the others.
+// desktop tools, the tray icon and the rules for applications, each given what it needs of the others.
 #include "core/Program.h"
 
 #include "core/Appearance.h"
+#include "core/ApplicationRulesKeeper.h"
 #include "core/DictionaryLookUp.h"
 #include "core/FileMenu.h"
+#include "core/HoldMenu.h"
 #include "core/HoldSwitches.h"
 #include "core/Hotkeys.h"
 #include "core/MainWindowEvent.h"
@@ -23,6 +25,7 @@
 #include "tools/WindowCopy.h"
 #include "tools/frmArea.h"
 #include "typing/KeystrokeOutput.h"
+#include "ui/ApplicationRulesWindow.h"
 #include "ui/Autostart.h"
 #include "ui/TrayIcon.h"
 
@@ -209,5 +212,34 @@ void Program::SetEditorFontSize(int points) {
         QFont font = box->font();
         font.setPointSize(points);
         box->setFont(font);
+    }
+}
+
+void Program::CreateApplicationRules() {
+    applicationRules_ = std::make_unique<ApplicationRulesKeeper>(ApplicationRulesKeeper::Context{
+        .Desktop = platform_, .Folder = folder_, .Target = target_, .WindowTitle = WindowTitle});
+    output_->MethodHere = [this] { return applicationRules_->MethodForTarget(); };
+    rulesWindow_ = std::make_unique<ApplicationRulesWindow>(platform_);
+    rulesWindow_->RulesChanged = [this](const ApplicationRules& rules) {
+        applicationRules_->SetRules(rules);
+    };
+    MainWindowEvents& events = mainWindow_->Events();
+    events.Handle(MainWindowEvent::ExpandInApplicationItem_Click, [this](int) {
+        applicationRules_->ToggleExpandInTarget();
+        // An open rules window shows the change, so that its next change does not undo it.
+        if (rulesWindow_->isVisible()) {
+            rulesWindow_->ShowRules(applicationRules_->Rules());
+        }
+        ShowApplicationRuleItem(*mainWindow_, applicationRules_->TargetName(),
+                                applicationRules_->TargetRule().Expand);
+    });
+    events.Handle(MainWindowEvent::ApplicationRulesItem_Click,
+                  [this](int) { rulesWindow_->ShowRules(applicationRules_->Rules()); });
+}
+
+void Program::ApplicationPauseChanged(bool paused) {
+    hotkeys_->ApplicationKeysLeft = paused;
+    if (GrabGlobalKeys) {
+        GrabGlobalKeys(GlobalKeysInUse(!paused)); // keys refused now were told of at start
     }
 }

@@ -27,8 +27,10 @@ void TargetWindowTracker::Track() {
         lastAsked_ = foreground;
         lastAskedIsOwn_ = platform_.IsOwnWindow(foreground);
     }
-    if (!lastAskedIsOwn_) {
+    if (!lastAskedIsOwn_ && foreground != targetWindow_) {
         targetWindow_ = foreground;
+        targetApplication_ = platform_.ApplicationOfWindow(foreground);
+        ++targetChanges_;
     }
 }
 

@@ -19,10 +19,16 @@ public:
     // Brings TargetWindow back to the front before the program types into it.
     void BringToFront();
     WindowHandle TargetWindow() const { return targetWindow_; }
+    // The application TargetWindow belongs to: asked of the desktop only when TargetWindow changes.
+    const ApplicationIdentity& TargetApplication() const { return targetApplication_; }
+    // Counts the changes of TargetWindow: a rule looked up for one count holds until the next.
+    int TargetChanges() const { return targetChanges_; }
 
 private:
     Platform& platform_;
     WindowHandle targetWindow_ = 0;
+    ApplicationIdentity targetApplication_;
+    int targetChanges_ = 0;
     std::vector<WindowHandle> ownWindows_;
     // The last window in front the desktop was asked about, and whether it is one of the program's.
     WindowHandle lastAsked_ = 0;

@@ -49,6 +49,17 @@ struct ClipboardSnapshot {
     bool IsEmpty() const { return Formats.empty(); }
 };
 
+// The names by which the desktop knows an application: its window's class (WM_CLASS: the instance and
+// the class name), the name of its executable, and a name to show the user (the class name).
+struct ApplicationIdentity {
+    QString InstanceName;
+    QString ClassName;
+    QString Executable;
+    QString DisplayName;
+    bool IsKnown() const { return !InstanceName.isEmpty() || !ClassName.isEmpty() || !Executable.isEmpty(); }
+    bool operator==(const ApplicationIdentity&) const = default;
+};
+
 // What an open or save dialog shows. Filters are Qt name filters ("Custom lists (*.clt)").
 struct FileDialogRequest {
     QString Title;
@@ -115,6 +126,9 @@ public:
     // True when the window is one of the program's own (the main window, a dialog, a message box, any
     // window this process shows); false for other applications' windows and where it cannot be told.
     virtual bool IsOwnWindow(WindowHandle /*window*/) { return false; }
+    // The application a window belongs to; every name empty where the window is gone or the desktop
+    // does not tell.
+    virtual ApplicationIdentity ApplicationOfWindow(WindowHandle /*window*/) { return {}; }
     // Brings to the front the application whose main window title is `title` (a title that begins
     // with it counts too); false when no such window is found.
     virtual bool ActivateApplication(const QString& title) = 0;

@@ -30,6 +30,29 @@ void KeystrokeOutput::PasteThroughClipboard(const QString& character, ClipboardU
     CtrlTap('V');
 }
 
+void KeystrokeOutput::PasteRun(QString& run, TypingMethod method, ClipboardUse& clipboard) {
+    if (run.isEmpty()) {
+        return;
+    }
+    if (!clipboard.Used) {
+        clipboard.Saved = platform_.SaveClipboard();
+        clipboard.Used = true;
+    }
+    PutOnClipboard(run);
+    run.clear();
+    KeyDown(Vk::Control);
+    if (method == TypingMethod::CtrlShiftV) {
+        KeyDown(Vk::Shift);
+    }
+    KeyDown('V');
+    KeyUp('V');
+    if (method == TypingMethod::CtrlShiftV) {
+        KeyUp(Vk::Shift);
+    }
+    KeyUp(Vk::Control);
+    WaitSeconds(platform_, PasteFetchSeconds);
+}
+
 void KeystrokeOutput::PutOnClipboard(const QString& character) {
     WaitSeconds(platform_, ClipboardSettleSeconds);
     platform_.ClearClipboard();

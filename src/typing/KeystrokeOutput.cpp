@@ -28,6 +28,12 @@ short KeyScanOf(Platform& platform, QChar character) {
     }
 }
 
+// Characters that are keys whatever the typing method: Backspace, Tab, Enter, and the line feed
+// that Enter's carriage return brings along.
+bool IsKeyCharacter(QChar character) {
+    return character == u'\b' || character == u'\t' || character == u'\r' || character == u'\n';
+}
+
 // One character of the text: a pair of surrogates is one character.
 qsizetype CharacterLength(const QString& text, qsizetype index) {
     const bool pair =
@@ -86,6 +92,8 @@ void KeystrokeOutput::PressRepeatedly(int virtualKey, int count) {
 }
 
 void KeystrokeOutput::TypeCharacters(const QString& text, TextKind kind, ClipboardUse& clipboard) {
+    const TypingMethod method = MethodHere ? MethodHere() : TypingMethod::Keys;
+    QString run; // characters waiting to be pasted together
     qsizetype index = 0;
     while (index < text.size()) {
         if (text[index] == u'{' && index + 3 < text.size() && kind != TextKind::Literal) {
@@ -94,15 +102,22 @@ void KeystrokeOutput::TypeCharacters(const QString& text, TextKind kind, Clipboa
                 continue;
             }
             if (text[index + 3] == u'}' && kind == TextKind::WithCodes) {
+                PasteRun(run, method, clipboard);
                 PlayMacroCode(text[index + 1], text[index + 2]);
                 index += 4;
                 continue;
             }
         }
         const qsizetype length = CharacterLength(text, index);
-        TypeCharacter(text.mid(index, length), clipboard);
+        if (method != TypingMethod::Keys && !IsKeyCharacter(text[index])) {
+            run += text.mid(index, length);
+        } else {
+            PasteRun(run, method, clipboard);
+            TypeCharacter(text.mid(index, length), clipboard);
+        }
         index += length;
     }
+    PasteRun(run, method, clipboard);
 }
 
 qsizetype KeystrokeOutput::SkipComment(const QString& text, qsizetype brace) {

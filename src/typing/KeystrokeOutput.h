@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "settings/ApplicationRules.h"
 #include "typing/MacroCode.h"
 
 #include <QString>
@@ -61,6 +62,9 @@ public:
 
     // Brings the target window to the front (set by the main loop; nothing happens while unset).
     std::function<void()> BringTargetToFront;
+    // How the characters of a text go into the application typed in (unset: keys). Pasted, each run
+    // of characters between macro codes and Backspace, Tab or Enter goes through the clipboard at once.
+    std::function<TypingMethod()> MethodHere;
 
     // Program-wide values of the output.
     int32_t CodeDelay = 0;          // extra pause after every macro code, ms
@@ -96,6 +100,8 @@ private:
 
     // --- The clipboard path (ClipboardPath.cpp) ---
     void PasteThroughClipboard(const QString& character, ClipboardUse& clipboard);
+    // A run of characters pasted with the application's paste keys; the run is emptied.
+    void PasteRun(QString& run, TypingMethod method, ClipboardUse& clipboard);
     void PutOnClipboard(const QString& character);
     void RestoreClipboard(const ClipboardUse& clipboard);
 

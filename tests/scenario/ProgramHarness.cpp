@@ -33,6 +33,7 @@ QByteArray ProgramHarness::ReadFile(const QString& name) const {
 bool ProgramHarness::Start(const QString& commandLine) {
     App.reset();
     program_ = std::make_unique<Program>(Desktop.Platform(), folder_.path(), commandLine);
+    program_->GrabGlobalKeys = GrabGlobalKeys;
     App = std::make_unique<ProgramProbe>(*program_);
     const bool started = App->Start();
     RunPasses();

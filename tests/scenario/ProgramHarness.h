@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -44,6 +45,8 @@ public:
 
     SimDesktop Desktop;
     WindowHandle Editor = 0;
+    // Given to the program as the desktop's grab of its global keys (unset: nothing is grabbed).
+    std::function<QStringList(const std::vector<KeyChord>&)> GrabGlobalKeys;
     // The program once Start was called, as the tests see it.
     std::unique_ptr<ProgramProbe> App;
 

@@ -3,6 +3,8 @@
 #include "core/Program.h"
 
 class Appearance;
+class ApplicationRulesKeeper;
+class ApplicationRulesWindow;
 class ClipCapture;
 class ClipMenu;
 class KeystrokeOutput;
@@ -56,6 +58,8 @@ public:
     Appearance& Looks() { return *program_.appearance_; }
     WindowHandle TargetWindow() const { return program_.target_.TargetWindow(); }
     frmEdit& Editor() { return *program_.editor_; }
+    ApplicationRulesKeeper& ApplicationRules() { return *program_.applicationRules_; }
+    ApplicationRulesWindow& RulesWindow() { return *program_.rulesWindow_; }
 
     Settings& Setting;
     ShortFormDatabase& Database;

@@ -117,8 +117,8 @@ bool SimApplication::ClipboardKey(int virtualKey, bool shift, bool control) {
     const bool copy = control && !shift && (virtualKey == KeyC || virtualKey == Vk::Insert);
     const bool cut =
         (control && !shift && virtualKey == KeyX) || (shift && !control && virtualKey == Vk::Delete);
-    const bool paste =
-        (control && !shift && virtualKey == KeyV) || (shift && !control && virtualKey == Vk::Insert);
+    const bool ctrlV = control && virtualKey == KeyV && shift == PastesWithCtrlShiftV;
+    const bool paste = ctrlV || (shift && !control && virtualKey == Vk::Insert);
     if (copy || cut) {
         Copy();
     }

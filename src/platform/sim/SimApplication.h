@@ -30,6 +30,8 @@ public:
     // Every key event received, presses and releases, in order.
     const std::vector<SimKeyEvent>& KeyLog() const { return ReceivedKeys; }
     void ForgetKeyLog() { std::vector<SimKeyEvent>().swap(ReceivedKeys); }
+    // A terminal's way: Ctrl+Shift+V pastes too (Ctrl+V is then a key of its own and does nothing).
+    bool PastesWithCtrlShiftV = false;
 
 private:
     void PlainKey(int virtualKey, const SimKeyModifiers& modifiers);

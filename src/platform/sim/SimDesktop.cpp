@@ -37,6 +37,17 @@ bool SimDesktop::IsTopmost(WindowHandle window) const {
     return found && found->Topmost;
 }
 
+ApplicationIdentity SimDesktop::ApplicationOf(WindowHandle window) const {
+    const SimWindow* found = WindowList.Find(window);
+    return found && !found->IsOwn() ? found->Identity : ApplicationIdentity{};
+}
+
+void SimDesktop::SetApplicationOf(WindowHandle window, const ApplicationIdentity& application) {
+    if (SimWindow* found = WindowList.Find(window)) {
+        found->Identity = application;
+    }
+}
+
 bool SimDesktop::IsOwnWindow(WindowHandle window) const {
     const SimWindow* found = WindowList.Find(window);
     return found && found->IsOwn();

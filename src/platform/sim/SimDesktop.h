@@ -51,6 +51,10 @@ public:
     QString TitleOf(WindowHandle window) const;
     bool IsTopmost(WindowHandle window) const;
     bool IsOwnWindow(WindowHandle window) const;
+    // The application a window belongs to (an application window: its title as class and, in lower
+    // case with "-" for spaces, as instance and executable); empty names for other windows.
+    ApplicationIdentity ApplicationOf(WindowHandle window) const;
+    void SetApplicationOf(WindowHandle window, const ApplicationIdentity& application);
     // The first open window whose title begins with `title`; 0 when none.
     WindowHandle FindWindow(const QString& title) const { return WindowList.FindByTitle(title); }
     void SetWindowRect(WindowHandle window, const QRect& rect);

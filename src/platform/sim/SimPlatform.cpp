@@ -77,6 +77,10 @@ WindowHandle SimPlatform::HandleOfWindow(QWidget& window) {
     return Desktop.WindowTable().HandleOf(window);
 }
 
+ApplicationIdentity SimPlatform::ApplicationOfWindow(WindowHandle window) {
+    return Desktop.ApplicationOf(window);
+}
+
 bool SimPlatform::IsOwnWindow(WindowHandle window) {
     return Desktop.IsOwnWindow(window);
 }

@@ -6,6 +6,9 @@ WindowHandle SimWindows::AddApplication(const QString& title, const QRect& rect,
     auto window = std::make_unique<SimWindow>();
     window->Handle = All.size() + 1;
     window->ApplicationTitle = title;
+    // Named as a desktop would name a program of that title, until a test says otherwise.
+    const QString plain = title.simplified().toLower().replace(u' ', u'-');
+    window->Identity = {plain, title, plain, title};
     window->Rect = rect;
     window->Application = std::make_unique<SimApplication>(clipboard);
     All.push_back(std::move(window));

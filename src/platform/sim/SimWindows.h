@@ -15,6 +15,7 @@
 struct SimWindow {
     WindowHandle Handle = 0;
     QString ApplicationTitle;                    // application windows
+    ApplicationIdentity Identity;                // application windows: class and executable
     QRect Rect;                                  // application windows: where the pointer finds them
     std::unique_ptr<SimApplication> Application; // null for the program's own windows
     QPointer<QWidget> Widget;                    // the program's own windows

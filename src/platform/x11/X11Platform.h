@@ -51,6 +51,7 @@ public:
     void SetWindowTopmost(QWidget& window) override;
     WindowHandle HandleOfWindow(QWidget& window) override;
     bool IsOwnWindow(WindowHandle window) override;
+    ApplicationIdentity ApplicationOfWindow(WindowHandle window) override;
     bool ActivateApplication(const QString& title) override;
 
     void Sleep(int milliseconds) override;

@@ -54,4 +54,11 @@ bool HasProperty(Display& display, Window window, Atom property) {
     return ReadProperty(display, window, property, AnyPropertyType).has_value();
 }
 
+std::optional<unsigned long> ReadCardinal(Display& display, Window window, Atom property) {
+    const auto data = ReadProperty(display, window, property, XA_CARDINAL);
+    if (!data || data->Type != XA_CARDINAL || data->Format != 32 || data->Items == 0)
+        return std::nullopt;
+    return *reinterpret_cast<const unsigned long*>(data->Data.get());
+}
+
 } // namespace x11

@@ -16,5 +16,7 @@ std::optional<std::vector<Window>> ReadWindowList(Display& display, Window windo
 // A text property (UTF8_STRING, or STRING as Latin-1); nullopt when the window lacks it.
 std::optional<QString> ReadText(Display& display, Window window, Atom property, Atom utf8String);
 bool HasProperty(Display& display, Window window, Atom property);
+// The first number of a property of type CARDINAL; nullopt when the window lacks it.
+std::optional<unsigned long> ReadCardinal(Display& display, Window window, Atom property);
 
 } // namespace x11
