@@ -124,16 +124,16 @@ TEST_F(ApplicationRulesEndToEndTest, ATerminalGetsCommandsAsTypedAndTheHoldMenuS
     user_->Type(QStringLiteral("echo ready > ") + outPath + u'\n');
     ASSERT_TRUE(WaitFor([&] { return ReadAll(outPath) == "ready\n"; }, Pump(), TypingTimeoutMs))
         << "bash did not run the first command: " << ReadAll(outPath).toStdString();
-    user_->Type(QStringLiteral("echo cp notes.txt dir/ abt > ") + outPath + u'\n');
+    user_->Type(QStringLiteral("echo mtg notes.txt tmw/ abt > ") + outPath + u'\n');
     WaitFor([&] { return ReadAll(outPath) != "ready\n"; }, Pump(), TypingTimeoutMs);
-    EXPECT_EQ(ReadAll(outPath).toStdString(), "cp notes.txt dir/ abt\n");
+    EXPECT_EQ(ReadAll(outPath).toStdString(), "mtg notes.txt tmw/ abt\n");
     EXPECT_TRUE(program_->WaitForCaption(QStringLiteral("Zadeduza: -X->")))
         << "the main window does not show the pause: " << program_->Caption().toStdString();
 
     // The same words in the text application expand, and the caption no longer shows the pause.
     ASSERT_NO_FATAL_FAILURE(ClickIntoTarget());
-    user_->Type(QStringLiteral("cp dir/ abt "));
-    ExpectTargetText(QStringLiteral("cop director/ about "));
+    user_->Type(QStringLiteral("mtg tmw/ abt "));
+    ExpectTargetText(QStringLiteral("meeting tomorrow/ about "));
     EXPECT_TRUE(program_->WaitForCaption(QStringLiteral("Zadeduza")));
 
     // "Expand in <the text application>" in the Hold menu switches expansion off there, saved at once.
@@ -146,7 +146,7 @@ TEST_F(ApplicationRulesEndToEndTest, ATerminalGetsCommandsAsTypedAndTheHoldMenuS
     ASSERT_NO_FATAL_FAILURE(ClickIntoTarget());
     user_->TapWithControl(XK_End);
     user_->Type(QStringLiteral("abt "));
-    ExpectTargetText(QStringLiteral("cop director/ about abt "));
+    ExpectTargetText(QStringLiteral("meeting tomorrow/ about abt "));
 
     // The user closes the program (a question about saving the session's changes is answered No) and
     // starts it again: the rule is still there.
@@ -164,8 +164,8 @@ TEST_F(ApplicationRulesEndToEndTest, ATerminalGetsCommandsAsTypedAndTheHoldMenuS
     ASSERT_NO_FATAL_FAILURE(StartProgram());
     ASSERT_NO_FATAL_FAILURE(ClickIntoTarget());
     user_->TapWithControl(XK_End);
-    user_->Type(QStringLiteral("cp "));
-    ExpectTargetText(QStringLiteral("cop director/ about abt cp "));
+    user_->Type(QStringLiteral("mtg "));
+    ExpectTargetText(QStringLiteral("meeting tomorrow/ about abt mtg "));
 }
 
 } // namespace
