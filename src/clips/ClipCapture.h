@@ -13,7 +13,8 @@ class Platform;
 struct Settings;
 
 // Texts entering the clip store: the user's Ctrl + C and Ctrl + X anywhere, the main window's Copy
-// button, and the Edit menu's Cut. A text that a password manager marks as secret never enters it.
+// button, and the Edit menu's Cut. A text that a password manager marks as secret, or copied while a
+// password field has the focus, never enters it.
 class ClipCapture {
 public:
     struct Context {
@@ -62,6 +63,7 @@ private:
     // Forgets the presses of the keys up to Z, so that the capture's keys are not taken for typing.
     void ForgetKeyPresses();
     bool ClipboardHoldsSecret();
+    bool CopiedFromSecretField();
 
     Context c_;
     bool clipReadBefore_ = false;

@@ -30,6 +30,8 @@ public:
     // Every key event received, presses and releases, in order.
     const std::vector<SimKeyEvent>& KeyLog() const { return ReceivedKeys; }
     void ForgetKeyLog() { std::vector<SimKeyEvent>().swap(ReceivedKeys); }
+    // The field that has this application's focus hides what is typed (a password field).
+    bool SecretField = false;
 
 private:
     void PlainKey(int virtualKey, const SimKeyModifiers& modifiers);

@@ -45,6 +45,15 @@ std::optional<QRect> SimPlatform::CaretRectangle() {
     return Desktop.CaretRectangle();
 }
 
+bool SimPlatform::SecretFieldFocused() {
+    // The program's own windows leave the answer as the last application in front gave it.
+    if (!Desktop.IsOwnWindow(Desktop.Foreground())) {
+        const SimApplication* application = Desktop.ForegroundApplication();
+        LastSecretField = application != nullptr && application->SecretField;
+    }
+    return LastSecretField;
+}
+
 void SimPlatform::mouse_event(MouseAction action) {
     Desktop.DeliverMouse(action, true);
 }

@@ -54,4 +54,12 @@ bool HasProperty(Display& display, Window window, Atom property) {
     return ReadProperty(display, window, property, AnyPropertyType).has_value();
 }
 
+QString AccessibilityBusOfRoot(Display& display) {
+    const Atom property = XInternAtom(&display, "AT_SPI_BUS", True);
+    if (property == None)
+        return {};
+    const Atom utf8String = XInternAtom(&display, "UTF8_STRING", False);
+    return ReadText(display, DefaultRootWindow(&display), property, utf8String).value_or(QString()).trimmed();
+}
+
 } // namespace x11

@@ -16,5 +16,8 @@ std::optional<std::vector<Window>> ReadWindowList(Display& display, Window windo
 // A text property (UTF8_STRING, or STRING as Latin-1); nullopt when the window lacks it.
 std::optional<QString> ReadText(Display& display, Window window, Atom property, Atom utf8String);
 bool HasProperty(Display& display, Window window, Atom property);
+// The accessibility bus's address that its launcher puts on the root window (AT_SPI_BUS); "" when
+// none is there.
+QString AccessibilityBusOfRoot(Display& display);
 
 } // namespace x11
