@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <map>
@@ -31,7 +32,8 @@ private slots:
     void StateChanged(const QDBusMessage& message);
 
 private:
-    QString BusAddress() const;
+    QStringList BusAddresses() const;
+    void Listen(QDBusConnection& bus);
     bool IsOfThisProcess(const QString& sender);
     unsigned RoleOf(const QString& sender, const QString& path);
 
