@@ -28,8 +28,9 @@ const std::vector<FixtureEntry> Entries = {
 // A program with the editor in front; the editor's focused field is a password field or not.
 struct PasswordScenario {
     PasswordScenario() {
-        // Field 11: the Ctrl + C capture.
-        harness.WriteFile("DOrArure.dta", FixtureDatabase(FixtureSettingsLine({{11, "1"}}), Entries));
+        // Field 11: the Ctrl + C capture; field 16: 10 x the vocabulary level.
+        harness.WriteFile("DOrArure.dta",
+                          FixtureDatabase(FixtureSettingsLine({{11, "1"}, {16, "90"}}), Entries));
         started = harness.Start();
     }
 
@@ -106,13 +107,14 @@ TEST(PasswordField, ACopyThereKeepsNoClipAndTheGlobalKeysStillWork) {
     EXPECT_TRUE(s.harness.App->Clips.Clips().empty());
     EXPECT_FALSE(s.harness.ReadFile(ClipFileName).contains("hunter2"));
 
-    // Alt + P shows the clip menu there too.
+    // Alt + P works there too: with no clip kept, it shows how clips are kept.
     s.harness.Desktop.Clock().After(100, [&s] {
         s.harness.Desktop.Release(KeyP);
         s.harness.Desktop.Release(Vk::Menu);
     });
     s.harness.Chord({Vk::Menu, KeyP});
-    EXPECT_FALSE(s.harness.App->MainWindow().AuxText().isEmpty());
+    EXPECT_TRUE(s.harness.App->MainWindow().DisplayText().contains(QStringLiteral("Zadeduza Clipboard")));
+    EXPECT_EQ(s.harness.EditorText(), QStringLiteral("hunter2"));
 
     // Out of the password field, a copy is kept again.
     s.FocusPasswordField(false);

@@ -24,6 +24,7 @@ namespace {
 constexpr char LoginDialogScript[] = R"(
 import json, os, sys
 import gi
+gi.require_version("Gdk", "3.0")
 gi.require_version("Gtk", "3.0")
 from gi.repository import Gdk, Gtk
 
