@@ -107,8 +107,7 @@ TEST_F(PasswordFieldEndToEndTest, APasswordFieldGetsWhatIsTypedAndKeepsNoClip) {
     ASSERT_TRUE(WaitFor(
         [&] {
             const QJsonObject state = State();
-            return state.value(QStringLiteral("active")).toBool() &&
-                   state.value(QStringLiteral("focus")) == u"user";
+            return state.value(QStringLiteral("active")).toBool() && Entry("focus") == u"user";
         },
         Pump()))
         << "GTK's login dialog did not start with the focus in its user-name entry (python3-gi and "
@@ -129,7 +128,7 @@ TEST_F(PasswordFieldEndToEndTest, APasswordFieldGetsWhatIsTypedAndKeepsNoClip) {
 
     // Back in the user-name entry (which selects its text on the way in), after its text.
     user_->Tap(XK_Tab, XK_Shift_L);
-    ASSERT_TRUE(WaitFor([&] { return State().value(QStringLiteral("focus")) == u"user"; }, Pump()));
+    ASSERT_TRUE(WaitFor([&] { return Entry("focus") == u"user"; }, Pump()));
     user_->Tap(XK_End);
     user_->Type(QStringLiteral("abt "));
     ExpectEntry("user", QStringLiteral("about. about "));

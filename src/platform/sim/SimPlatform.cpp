@@ -46,12 +46,12 @@ std::optional<QRect> SimPlatform::CaretRectangle() {
 }
 
 bool SimPlatform::SecretFieldFocused() {
-    // The program's own windows leave the answer as the last application in front gave it.
-    if (!Desktop.IsOwnWindow(Desktop.Foreground())) {
-        const SimApplication* application = Desktop.ForegroundApplication();
-        LastSecretField = application != nullptr && application->SecretField;
-    }
-    return LastSecretField;
+    // The program's own windows leave the answer to the application that was in front before them.
+    SimWindows& windows = Desktop.WindowTable();
+    const WindowHandle application =
+        Desktop.IsOwnWindow(windows.Foreground()) ? windows.FrontApplication() : windows.Foreground();
+    const SimWindow* window = windows.Find(application);
+    return window != nullptr && !window->IsOwn() && window->Application->SecretField;
 }
 
 void SimPlatform::mouse_event(MouseAction action) {

@@ -63,6 +63,4 @@ public:
 
 private:
     SimDesktop& Desktop;
-    // What SecretFieldFocused gave while an application was in front.
-    bool LastSecretField = false;
 };
