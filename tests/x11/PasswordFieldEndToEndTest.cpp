@@ -131,11 +131,12 @@ TEST_F(PasswordFieldEndToEndTest, APasswordFieldGetsWhatIsTypedAndKeepsNoClip) {
     ASSERT_TRUE(WaitFor([&] { return Entry("focus") == u"user"; }, Pump()));
     user_->Tap(XK_End);
     user_->Type(QStringLiteral("abt "));
-    ExpectEntry("user", QStringLiteral("about. about "));
+    // The user-name entry's text ended a sentence: the new one begins with a capital.
+    ExpectEntry("user", QStringLiteral("about. About "));
     user_->TapWithControl(XK_a);
     user_->TapWithControl(XK_c);
     // The copy made after the password field's is the only clip.
-    EXPECT_TRUE(WaitFor([&] { return ClipFile() == "Clips::about. about |#|\r\n"; }, Pump(), TypingTimeoutMs))
+    EXPECT_TRUE(WaitFor([&] { return ClipFile() == "Clips::about. About |#|\r\n"; }, Pump(), TypingTimeoutMs))
         << ClipFile().toStdString();
     EXPECT_EQ(Entry("password"), QStringLiteral("abt. "));
 }
