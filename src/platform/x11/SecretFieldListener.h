@@ -9,16 +9,17 @@
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
 #include <map>
 
 namespace x11 {
+
+struct FocusedFieldState;
 
 class SecretFieldListener : public QObject {
     Q_OBJECT
 
 public:
-    SecretFieldListener(QString rootWindowAddress, std::atomic<bool>& secret, std::atomic<bool>& asking);
+    SecretFieldListener(QString rootWindowAddress, FocusedFieldState& state);
     ~SecretFieldListener() override;
 
     // Connects to the accessibility bus and asks the applications for their focus events; does
@@ -38,8 +39,7 @@ private:
     unsigned RoleOf(const QString& sender, const QString& path);
 
     QString rootWindowAddress_;
-    std::atomic<bool>& secret_;
-    std::atomic<bool>& asking_;
+    FocusedFieldState& state_;
     QString connectionName_;
     bool connected_ = false;
     // Bus names already asked about: true for this process's own.

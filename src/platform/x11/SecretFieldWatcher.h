@@ -6,7 +6,11 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 
 class QThread;
 
@@ -14,10 +18,22 @@ namespace x11 {
 
 class SecretFieldListener;
 
+// What the listener's thread tells the main loop's: kept in atomics, read without a call on the bus.
+struct FocusedFieldState {
+    std::atomic<bool> Secret{false};    // the focused object of another application is a password field
+    std::atomic<bool> Asking{false};    // an object that has just gained the focus is being asked about
+    std::atomic<bool> Listening{false}; // connected to the accessibility bus and asking for its events
+    // Focus gains handled so far, counted once their answer is in Secret.
+    std::mutex Lock;
+    std::condition_variable Changed;
+    std::uint64_t Gains = 0; // under Lock
+    void CountGain();
+};
+
 // Follows the focused accessible object of the desktop on a thread of its own: each time an
 // application's object gains the focus its role is asked once, and the answer is kept where the
-// main loop reads it without a call on the bus. The program's own windows never change the answer.
-// Where no accessibility bus runs it starts nothing and always answers false.
+// main loop reads it without a call on the bus. The program's own windows never change it. Where no
+// accessibility bus runs it starts nothing and always answers false.
 class SecretFieldWatcher {
 public:
     // `rootWindowAddress`: the bus address the root window's AT_SPI_BUS property holds ("" when none).
@@ -26,15 +42,23 @@ public:
     SecretFieldWatcher(const SecretFieldWatcher&) = delete;
     SecretFieldWatcher& operator=(const SecretFieldWatcher&) = delete;
 
+    // The user did something that may move the focus (Tab, a click, another window in front): the
+    // next answer waits, at most SettleTime, for the application to tell where the focus went.
+    void FocusMayMove();
     // A password field of another application has the focus, or an object that has just gained the
     // focus is still being asked about.
-    bool SecretFieldFocused() const {
-        return secret_.load(std::memory_order_acquire) || asking_.load(std::memory_order_acquire);
-    }
+    bool SecretFieldFocused();
+
+    // Applications tell a focus change within a few milliseconds; one that does not move the focus
+    // (a Tab in an editor) or tells nothing costs this wait once.
+    static constexpr std::chrono::milliseconds SettleTime{150};
 
 private:
-    std::atomic<bool> secret_{false};
-    std::atomic<bool> asking_{false};
+    FocusedFieldState state_;
+    // A move of the focus may be under way since then, after this many gains.
+    bool moving_ = false;
+    std::chrono::steady_clock::time_point movedAt_;
+    std::uint64_t gainsAtMove_ = 0;
     std::unique_ptr<QThread> thread_;
     // Lives on the thread while it runs.
     std::unique_ptr<SecretFieldListener> listener_;
