@@ -46,8 +46,9 @@ public:
     // next answer waits, at most SettleTime, for the application to tell where the focus went.
     void FocusMayMove();
     // A password field of another application has the focus, or an object that has just gained the
-    // focus is still being asked about.
-    bool SecretFieldFocused();
+    // focus is still being asked about. With `keyWaiting` (the user typed a key) shortly after a
+    // move, it waits first for the rest of SettleTime; idle passes never wait.
+    bool SecretFieldFocused(bool keyWaiting);
 
     // Applications tell a focus change within a few milliseconds; one that does not move the focus
     // (a Tab in an editor) or tells nothing costs this wait once.
