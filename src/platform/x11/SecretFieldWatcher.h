@@ -51,6 +51,8 @@ public:
     // focus is still being asked about. With `keyWaiting` (the user typed a key) shortly after a
     // move, it waits first for the rest of SettleTime; idle passes never wait.
     bool SecretFieldFocused(bool keyWaiting);
+    // A move of the focus may be under way: the only time the next answer asks whether a key waits.
+    bool Settling() const { return moving_; }
 
     // Applications tell a focus change within a few milliseconds; one that does not move the focus
     // (a Tab in an editor) or tells nothing costs this wait once.
