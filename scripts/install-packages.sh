@@ -6,7 +6,8 @@
 set -euo pipefail
 
 # The build, the libraries, a font, and a virtual X server with a window manager to run it without
-# a desktop.
+# a desktop. qt6-base-dev holds Qt's D-Bus module too, through which the program follows the focused
+# field on the accessibility bus (libatspi is not needed).
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins libx11-dev libxi-dev libxtst-dev libxkbcommon-dev
@@ -39,6 +40,8 @@ elif [[ "${1:-}" != "--program" ]]; then
     # The accessibility bus where the desktop tests find the program's controls by name: a D-Bus
     # daemon for a private session bus, and at-spi2-core's bus launcher and registry.
     packages+=(dbus-daemon at-spi2-core)
+    # A GTK 3 login dialog with a password field, for the test that types into one.
+    packages+=(python3-gi gir1.2-gtk-3.0)
     # dbus-x11 (dbus-launch) is on most desktops: with it, a program that finds no session bus
     # starts one for the display that outlives it. The tests check that none is left behind.
     packages+=(dbus-x11)

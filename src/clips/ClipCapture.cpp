@@ -25,7 +25,7 @@ void ClipCapture::AddClipFromClipboard(bool fromCommand) {
     clipReadBefore_ = true;
     c_.Desktop.Sleep(20);
     const QString text = c_.Desktop.GetClipboardText();
-    if (ClipboardHoldsSecret()) {
+    if (ClipboardHoldsSecret() || CopiedFromSecretField()) {
         return;
     }
     const ClipStore::AddOutcome outcome = c_.Store.Add(text);
@@ -100,4 +100,9 @@ bool ClipCapture::KeyboardCopyKept() const {
 
 bool ClipCapture::ClipboardHoldsSecret() {
     return c_.Desktop.GetClipboardData(SecretHintFormat).trimmed() == SecretHint;
+}
+
+// A copy made while a password field has the focus holds the password.
+bool ClipCapture::CopiedFromSecretField() {
+    return c_.Desktop.SecretFieldFocused();
 }

@@ -13,7 +13,8 @@ class Platform;
 struct Settings;
 
 // Texts entering the clip store: the user's Ctrl + C and Ctrl + X anywhere, the main window's Copy
-// button, and the Edit menu's Cut. A text that a password manager marks as secret never enters it.
+// button, and the Edit menu's Cut. A text that a password manager marks as secret, or copied while a
+// password field has the focus, never enters it.
 class ClipCapture {
 public:
     struct Context {
@@ -67,6 +68,7 @@ private:
     bool ClipboardHoldsSecret();
     // The user's Ctrl + C / Ctrl + X is kept: the check box is set and the application keeps clips.
     bool KeyboardCopyKept() const;
+    bool CopiedFromSecretField();
 
     Context c_;
     bool clipReadBefore_ = false;

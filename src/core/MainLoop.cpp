@@ -63,7 +63,7 @@ bool MainLoop::RunPass() {
         if (CaretMayHaveMoved()) {
             context_.Capture.CaretMoved();
         }
-        context_.Capture.RunPass(keys);
+        RunCapturePass(keys);
         context_.Keys.EditorHotkey();
         idle = context_.Capture.KeyCode() == 0 && !AnyKeyActive(keys);
         if (idle) {
@@ -80,6 +80,15 @@ bool MainLoop::RunPass() {
         platform.Sleep(1);
     }
     return context_.WindowOpen;
+}
+
+void MainLoop::RunCapturePass(const PassKeys& keys) {
+    // What is typed into a password field is the user's secret: it is neither expanded nor kept.
+    if (context_.Desktop.SecretFieldFocused()) {
+        context_.Capture.RunSecretFieldPass(keys);
+    } else {
+        context_.Capture.RunPass(keys);
+    }
 }
 
 int MainLoop::IdleWait() const {

@@ -65,6 +65,8 @@ public:
 private:
     int IdleWait() const;
     PassKeys ReadPassKeys();
+    // The word capture's pass, or its pass for a password field while one has the focus.
+    void RunCapturePass(const PassKeys& keys);
     // The expander's key (F9, or the one chosen) is down; false when it is switched off.
     bool ExpanderKeyDown();
     void WaitForExpanderKeyRelease();

@@ -32,6 +32,12 @@ void WordCapture::RunPass(const PassKeys& keys) {
     Perform(engine_.Step(key, Surroundings()));
 }
 
+void WordCapture::RunSecretFieldPass(const PassKeys& keys) {
+    escapePressed_ = false;
+    const CaptureKey key = ScanCurrentKey(keys, ctx_.Desktop, [&] { ServeAccentAndRepeatKeys(keys); });
+    Perform(engine_.SecretFieldStep(key, Surroundings()));
+}
+
 void WordCapture::QueueReplacement(const QString& text, std::uint64_t window) {
     replacementWindow_ = window;
     engine_.QueueReplacement(text);

@@ -59,6 +59,9 @@ public:
 
     // One pass of the active mode: take the current key and process it.
     void RunPass(const PassKeys& keys);
+    // One pass while a password field has the focus: the global keys are served, and nothing of
+    // what is typed there is expanded, shown or kept.
+    void RunSecretFieldPass(const PassKeys& keys);
     // The capture starts afresh (after the expander was suspended).
     void Reset();
     // An idle pass (no key down): a word ended before is checked for a missed short form, or the

@@ -34,6 +34,10 @@ public:
     // the word, its coming expansion and a replacement queued for it are forgotten, and the display
     // in place goes. Nothing is typed: the program no longer knows where the caret is.
     CaptureActionList CaretMoved(const Surroundings& around);
+    // One pass while a password field has the focus: the global keys the key belongs to are served,
+    // and the word, its coming expansion and all that was learned from it are forgotten. Nothing is
+    // typed, looked up, counted or kept for Define Mode, the look-ahead or the missed short forms.
+    CaptureActionList SecretFieldStep(const CaptureKey& key, const Surroundings& around);
     // Esc: the expansion on offer is refused (the word stays as typed and is not looked up further).
     CaptureActionList RefuseOffer(const Surroundings& around);
     // The capture starts afresh (after the expander was suspended).
@@ -79,6 +83,9 @@ private:
     void HidePreview();
     void Caption(const QString& text);
     QString TitleNotLookedUp() const;
+
+    // Keys typed into a password field (WordCaptureSecretField.cpp).
+    void ForgetWord();
 
     // Keys inside a word (WordCaptureCharacter.cpp).
     void CharacterStage();

@@ -110,6 +110,10 @@ public:
     // Where the text caret of the application in front stands, in screen pixels; nullopt where the
     // application or the desktop does not tell.
     virtual std::optional<QRect> CaretRectangle() { return std::nullopt; }
+    // True while the focus of the desktop is in a password field of another application (or may
+    // have just moved into one and is still being looked at); the program's own windows never
+    // change it. False where the desktop does not tell (no accessibility bus).
+    virtual bool SecretFieldFocused() { return false; }
 
     // --- Windows -------------------------------------------------------------------------------
     // The window that has the focus; 0 when none or unknown.

@@ -32,6 +32,8 @@ public:
     void ForgetKeyLog() { std::vector<SimKeyEvent>().swap(ReceivedKeys); }
     // A terminal's way: Ctrl+Shift+V pastes too (Ctrl+V is then a key of its own and does nothing).
     bool PastesWithCtrlShiftV = false;
+    // The field that has this application's focus hides what is typed (a password field).
+    bool SecretField = false;
 
 private:
     void PlainKey(int virtualKey, const SimKeyModifiers& modifiers);

@@ -45,6 +45,15 @@ std::optional<QRect> SimPlatform::CaretRectangle() {
     return Desktop.CaretRectangle();
 }
 
+bool SimPlatform::SecretFieldFocused() {
+    // The program's own windows leave the answer to the application that was in front before them.
+    SimWindows& windows = Desktop.WindowTable();
+    const WindowHandle application =
+        Desktop.IsOwnWindow(windows.Foreground()) ? windows.FrontApplication() : windows.Foreground();
+    const SimWindow* window = windows.Find(application);
+    return window != nullptr && !window->IsOwn() && window->Application->SecretField;
+}
+
 void SimPlatform::mouse_event(MouseAction action) {
     Desktop.DeliverMouse(action, true);
 }

@@ -20,6 +20,7 @@ public:
     QPoint GetCursorPos() override;
     int CaretJumps() override;
     std::optional<QRect> CaretRectangle() override;
+    bool SecretFieldFocused() override;
 
     WindowHandle GetForegroundWindow() override;
     bool SetForegroundWindow(WindowHandle window) override;

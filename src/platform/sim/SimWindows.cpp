@@ -95,3 +95,13 @@ WindowHandle SimWindows::ApplicationAt(const QPoint& point) const {
     }
     return 0;
 }
+
+WindowHandle SimWindows::FrontApplication() const {
+    for (const WindowHandle handle : Stacking) {
+        const SimWindow* window = Find(handle);
+        if (window && !window->IsOwn()) {
+            return handle;
+        }
+    }
+    return 0;
+}

@@ -51,6 +51,8 @@ public:
     WindowHandle FindByTitle(const QString& title) const;
     // The front-most open application window whose rectangle holds the point; 0 when none.
     WindowHandle ApplicationAt(const QPoint& point) const;
+    // The front-most open application window; 0 when none.
+    WindowHandle FrontApplication() const;
 
 private:
     std::vector<std::unique_ptr<SimWindow>> All; // index = handle - 1

@@ -45,6 +45,7 @@ public:
     int CaretJumps() override;
     // Not known yet on this desktop: no application is asked where its caret is.
     std::optional<QRect> CaretRectangle() override { return std::nullopt; }
+    bool SecretFieldFocused() override;
 
     WindowHandle GetForegroundWindow() override;
     bool SetForegroundWindow(WindowHandle window) override;

@@ -61,4 +61,12 @@ std::optional<unsigned long> ReadCardinal(Display& display, Window window, Atom 
     return *reinterpret_cast<const unsigned long*>(data->Data.get());
 }
 
+QString AccessibilityBusOfRoot(Display& display) {
+    const Atom property = XInternAtom(&display, "AT_SPI_BUS", True);
+    if (property == None)
+        return {};
+    const Atom utf8String = XInternAtom(&display, "UTF8_STRING", False);
+    return ReadText(display, DefaultRootWindow(&display), property, utf8String).value_or(QString()).trimmed();
+}
+
 } // namespace x11

@@ -18,5 +18,8 @@ std::optional<QString> ReadText(Display& display, Window window, Atom property, 
 bool HasProperty(Display& display, Window window, Atom property);
 // The first number of a property of type CARDINAL; nullopt when the window lacks it.
 std::optional<unsigned long> ReadCardinal(Display& display, Window window, Atom property);
+// The accessibility bus's address that its launcher puts on the root window (AT_SPI_BUS); "" when
+// none is there.
+QString AccessibilityBusOfRoot(Display& display);
 
 } // namespace x11
