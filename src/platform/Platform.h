@@ -112,7 +112,8 @@ public:
     virtual std::optional<QRect> CaretRectangle() { return std::nullopt; }
     // True while the focus of the desktop is in a password field of another application (or may
     // have just moved into one and is still being looked at); the program's own windows never
-    // change it. False where the desktop does not tell (no accessibility bus).
+    // change it. False where the desktop does not tell (no accessibility bus). Shortly after a Tab,
+    // with a key waiting, it may wait up to 150 ms for the application to tell where its focus went.
     virtual bool SecretFieldFocused() { return false; }
 
     // --- Windows -------------------------------------------------------------------------------

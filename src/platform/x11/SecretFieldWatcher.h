@@ -42,11 +42,9 @@ public:
     SecretFieldWatcher(const SecretFieldWatcher&) = delete;
     SecretFieldWatcher& operator=(const SecretFieldWatcher&) = delete;
 
-    // The user did something that may move the focus: the next answer with a key waiting waits, at
-    // most SettleTime, for the application to tell where the focus went. `byKey` (Tab) is noticed as
-    // it happens; a click or another window in front may be noticed only at the next key, and counts
-    // as told already when a focus gain came since the last answer.
-    void FocusMayMove(bool byKey);
+    // The user pressed a key that may move the focus (Tab): the next answer with a key waiting waits,
+    // at most SettleTime, for the application to tell where the focus went.
+    void FocusMayMove();
     // A password field of another application has the focus, or an object that has just gained the
     // focus is still being asked about. With `keyWaiting` (the user typed a key) shortly after a
     // move, it waits first for the rest of SettleTime; idle passes never wait.
@@ -64,8 +62,6 @@ private:
     bool moving_ = false;
     std::chrono::steady_clock::time_point movedAt_;
     std::uint64_t gainsAtMove_ = 0;
-    // Gains handled when the last answer was given.
-    std::uint64_t gainsAnswered_ = 0;
     std::unique_ptr<QThread> thread_;
     // Lives on the thread while it runs.
     std::unique_ptr<SecretFieldListener> listener_;
