@@ -1,7 +1,9 @@
 // Prose typed in full with the shipped database: the real word capture sees every word as a writer
 // types it (capitals, initials, acronyms, names, words before an apostrophe or in brackets), and
 // hardly any of them may expand. The held-out part of the Brown corpus is text the database
-// generator never read (tools/brown_corpus.py fetches and splits it; scripts/test.sh runs it).
+// generator never read (tools/brown_corpus.py fetches and splits it; scripts/test.sh runs it). Its
+// paragraphs are typed once each, every other one at level 4 and the rest at level 9 (some seven minutes
+// of typing in all); tests/unit/data/HeldOutTextsTest.cpp looks up every word of it at both levels.
 #include "ProgramHarness.h"
 
 #include <QFile>
@@ -65,6 +67,8 @@ struct ProseCase {
     QByteArray Level; // the settings field: ten times the vocabulary level
     double MostIn10000Words;
     int LeastWords;
+    // Every paragraph, or every second one from the first (0) or the second (1).
+    int EverySecondFrom = -1;
 };
 
 void PrintTo(const ProseCase& c, std::ostream* out) {
@@ -90,7 +94,11 @@ TEST_P(ProseTypedInFull, HardlyEverExpands) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly))
             << path.toStdString() << " is missing (python3 tools/brown_corpus.py makes the corpus's parts)";
-        for (const QString& paragraph : Paragraphs(QString::fromUtf8(file.readAll()), c.OneParagraphALine)) {
+        const QStringList paragraphs = Paragraphs(QString::fromUtf8(file.readAll()), c.OneParagraphALine);
+        for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+            if (c.EverySecondFrom >= 0 && i % 2 != c.EverySecondFrom)
+                continue;
+            const QString& paragraph = paragraphs[i];
             harness.Desktop.Application(harness.Editor).SetText({});
             const int before = harness.App->Counters.ExpansionCount;
             harness.Type(paragraph);
@@ -109,9 +117,10 @@ TEST_P(ProseTypedInFull, HardlyEverExpands) {
 
 INSTANTIATE_TEST_SUITE_P(
     ShippedDatabase, ProseTypedInFull,
-    ::testing::Values(ProseCase{"LicencesAtLevel9", &LicenceProse, false, "90", 0.0, 10000},
-                      ProseCase{"BrownHeldOutAtShippedLevel4", &BrownHeldOut, true, "40", 1.0, 180000},
-                      ProseCase{"BrownHeldOutAtLevel9", &BrownHeldOut, true, "90", 1.0, 180000}),
+    ::testing::Values(
+        ProseCase{"LicencesAtLevel9", &LicenceProse, false, "90", 0.0, 10000},
+        ProseCase{"BrownHeldOutEveryOtherParagraphAtShippedLevel4", &BrownHeldOut, true, "40", 1.0, 90000, 0},
+        ProseCase{"BrownHeldOutTheOtherParagraphsAtLevel9", &BrownHeldOut, true, "90", 1.0, 90000, 1}),
     [](const ::testing::TestParamInfo<ProseCase>& info) { return std::string(info.param.Name); });
 
 } // namespace

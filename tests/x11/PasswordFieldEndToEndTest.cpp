@@ -4,6 +4,7 @@
 
 #include "AccessibleProgramFixture.h"
 #include "ChildProcess.h"
+#include "TargetAppDriver.h"
 #include "WaitFor.h"
 
 #include <QFile>
@@ -26,7 +27,8 @@ import json, os, sys
 import gi
 gi.require_version("Gdk", "3.0")
 gi.require_version("Gtk", "3.0")
-from gi.repository import Gdk, Gtk
+gi.require_version("GdkX11", "3.0")
+from gi.repository import Gdk, GdkX11, Gtk
 
 state_path = sys.argv[1]
 window = Gtk.Window(title="Log in")
@@ -43,7 +45,8 @@ window.add(box)
 def report(*_):
     focus = window.get_focus()
     state = {"user": user.get_text(), "password": password.get_text(), "active": window.is_active(),
-             "focus": "password" if focus is password else "user" if focus is user else ""}
+             "focus": "password" if focus is password else "user" if focus is user else "",
+             "window": window.get_window().get_xid() if window.get_window() else 0}
     with open(state_path + ".part", "w", encoding="utf-8") as part:
         json.dump(state, part)
     os.replace(state_path + ".part", state_path)
@@ -107,7 +110,12 @@ TEST_F(PasswordFieldEndToEndTest, APasswordFieldGetsWhatIsTypedAndKeepsNoClip) {
     ASSERT_TRUE(WaitFor(
         [&] {
             const QJsonObject state = State();
-            return state.value(QStringLiteral("active")).toBool() && Entry("focus") == u"user";
+            // The window manager names the active window a moment after giving it the focus; a key
+            // typed before then would count as typed in the window before.
+            return state.value(QStringLiteral("active")).toBool() && Entry("focus") == u"user" &&
+                   WindowManagerNamesActive(
+                       static_cast<unsigned long>(state.value(QStringLiteral("window")).toDouble()),
+                       DisplayName());
         },
         Pump()))
         << "GTK's login dialog did not start with the focus in its user-name entry (python3-gi and "
