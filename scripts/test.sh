@@ -59,8 +59,9 @@ in_background sanitizer_build bash -c "'$top/scripts/build.sh' '$top/build-asan'
 (cd "$top/build-test" && ctest --output-on-failure --timeout 600 -L x11)
 wait_for sanitizer_build
 
-# The two runs of the Brown corpus's 190,000 words check the shipped short forms against prose, which
-# the normal build has done; typed through the sanitizers they take some 13 minutes each. The kill
+# The two runs that type the Brown corpus's held-out 190,000 words check the shipped short forms
+# against prose, which the normal build has done; typed through the sanitizers they take some 13
+# minutes in all. The kill
 # test's program dies by SIGKILL, which the sanitizers cannot report on; the writes it interrupts run
 # through them in the other tests. The focus tests (some two and a half minutes) click through the
 # window manager's focus; the code they reach, the key grabs and the dialogs' focus, runs through the
