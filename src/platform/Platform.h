@@ -110,10 +110,12 @@ public:
     // Where the text caret of the application in front stands, in screen pixels; nullopt where the
     // application or the desktop does not tell.
     virtual std::optional<QRect> CaretRectangle() { return std::nullopt; }
-    // True while the focus of the desktop is in a password field of another application (or may
-    // have just moved into one and is still being looked at); the program's own windows never
-    // change it. False where the desktop does not tell (no accessibility bus). Shortly after a Tab,
-    // with a key waiting, it may wait up to 150 ms for the application to tell where its focus went.
+    // True while the focus of the desktop is in a password field of another application; the
+    // program's own windows never change it. False where the desktop does not tell (no
+    // accessibility bus). With a key waiting it may wait: up to 150 ms after a Tab for the
+    // application to tell where its focus went, and up to a second for the answer about a field
+    // that has just gained the focus; a key still without an answer counts as typed into a
+    // password field.
     virtual bool SecretFieldFocused() { return false; }
 
     // --- Windows -------------------------------------------------------------------------------

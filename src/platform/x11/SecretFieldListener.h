@@ -13,13 +13,13 @@
 
 namespace x11 {
 
-struct FocusedFieldState;
+class FocusedField;
 
 class SecretFieldListener : public QObject {
     Q_OBJECT
 
 public:
-    SecretFieldListener(QString rootWindowAddress, FocusedFieldState& state);
+    SecretFieldListener(QString rootWindowAddress, FocusedField& field);
     ~SecretFieldListener() override;
 
     // Connects to the accessibility bus and asks the applications for their focus events; does
@@ -39,7 +39,7 @@ private:
     unsigned RoleOf(const QString& sender, const QString& path);
 
     QString rootWindowAddress_;
-    FocusedFieldState& state_;
+    FocusedField& field_;
     QString connectionName_;
     bool connected_ = false;
     // Bus names already asked about: true for this process's own.
