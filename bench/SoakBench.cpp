@@ -7,9 +7,9 @@
 //     zadeduza_bench_soak [KEYS]
 #include "ProgramHarness.h"
 
-#include "core/MainWindowEvent.h"
-#include "core/frmZarozuv.h"
 #include "platform/VirtualKeys.h"
+#include "ui/MainWindowEvent.h"
+#include "ui/frmZarozuv.h"
 
 #include <QApplication>
 #include <QFile>

@@ -5,7 +5,7 @@
 
 1. Layers. Every file under src/ belongs to the folder it sits in; its #include "folder/..." lines may
    name only the folders that LAYERS allows that folder. The table follows the design's layers:
-   platform <- settings <- typing <- expander, clips, calcsheet, picklists, tools, ui <- core.
+   platform <- settings <- typing, ui <- expander, clips, calcsheet, picklists, tools <- core.
    The x11 backend and the simulated desktop build on the platform interface alone, nothing in src/
    includes the simulated desktop (it is for tests), and only platform/x11 includes X11 headers.
 2. Links. Every library and program that src/ builds (the CMakeLists.txt files under src/) links
@@ -31,8 +31,8 @@ SRC = TOP / "src"
 LAYER_ORDER = [
     ["platform"],
     ["settings"],
-    ["typing"],
-    ["expander", "clips", "calcsheet", "picklists", "tools", "ui"],
+    ["typing", "ui"],
+    ["expander", "clips", "calcsheet", "picklists", "tools"],
     ["core"],
 ]
 # The platform backends sit beside the interface: each builds on it alone. Only the program's

@@ -1,9 +1,9 @@
 #include "core/ApplicationRulesKeeper.h"
 
-#include "core/TargetWindowTracker.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "settings/ApplicationRulesFile.h"
+#include "ui/TargetWindowTracker.h"
 
 void ApplicationRulesKeeper::Load(bool saveChanges) {
     saveChanges_ = saveChanges;

@@ -5,11 +5,11 @@
 #include "calcsheet/TextOverSelection.h"
 #include "clips/ClipCapture.h"
 #include "clips/ClipMenu.h"
-#include "core/frmZarozuv.h"
 #include "platform/Platform.h"
 #include "platform/TextCodec.h"
 #include "settings/Settings.h"
 #include "typing/KeystrokeOutput.h"
+#include "ui/frmZarozuv.h"
 
 #include <QDateTime>
 #include <QPlainTextEdit>

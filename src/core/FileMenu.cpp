@@ -1,7 +1,5 @@
 #include "core/FileMenu.h"
 
-#include "core/MainWindowEvents.h"
-#include "core/frmZarozuv.h"
 #include "expander/CustomList.h"
 #include "expander/DatabaseFiles.h"
 #include "expander/ListReplacements.h"
@@ -9,6 +7,8 @@
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "settings/Settings.h"
+#include "ui/MainWindowEvents.h"
+#include "ui/frmZarozuv.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 #include "core/HoldSwitches.h"
 
-#include "core/ArrangeMainWindow.h"
-#include "core/MainWindowEvents.h"
-#include "core/frmZarozuv.h"
 #include "expander/AccessCode.h"
-#include "expander/frmPFDisp.h"
 #include "platform/Platform.h"
 #include "settings/Settings.h"
+#include "ui/ArrangeMainWindow.h"
+#include "ui/MainWindowEvents.h"
+#include "ui/frmPFDisp.h"
+#include "ui/frmZarozuv.h"
 
 #include <utility>
 

@@ -2,7 +2,6 @@
 
 #include "core/Hotkeys.h"
 #include "core/KeyWaits.h"
-#include "core/TargetWindowTracker.h"
 #include "expander/ExpansionDisplay.h"
 #include "expander/TypingCounters.h"
 #include "expander/WordCapture.h"
@@ -10,6 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/VirtualKeys.h"
 #include "settings/Settings.h"
+#include "ui/TargetWindowTracker.h"
 
 #include <algorithm>
 #include <utility>

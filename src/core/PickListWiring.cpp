@@ -1,14 +1,14 @@
 #include "core/PickListWiring.h"
 
-#include "core/MainWindowEvents.h"
-#include "core/TargetWindowTracker.h"
-#include "core/frmZarozuv.h"
 #include "expander/PickListEntries.h"
 #include "picklists/PickLists.h"
 #include "picklists/frmPick.h"
 #include "picklists/frmPickEntry.h"
 #include "platform/Platform.h"
 #include "settings/Settings.h"
+#include "ui/MainWindowEvents.h"
+#include "ui/TargetWindowTracker.h"
+#include "ui/frmZarozuv.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "clips/ClipStore.h"
 #include "core/DatabaseKeeper.h"
 #include "core/SessionRecovery.h"
-#include "core/TargetWindowTracker.h"
 #include "expander/ShortFormDatabase.h"
 #include "expander/ShortFormStore.h"
 #include "expander/TypingCounters.h"
@@ -12,6 +11,7 @@
 #include "settings/DictionaryConfig.h"
 #include "settings/HotkeyTable.h"
 #include "settings/Settings.h"
+#include "ui/TargetWindowTracker.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
 #include "core/ProgramDisplay.h"
 
 #include "clips/ClipMenu.h"
-#include "core/frmZarozuv.h"
 #include "expander/InPlacePreview.h"
-#include "expander/frmPFDisp.h"
 #include "settings/Settings.h"
+#include "ui/frmPFDisp.h"
+#include "ui/frmZarozuv.h"
 
 QString ProgramDisplay::MainCaption() const {
     return mainWindow_.windowTitle();

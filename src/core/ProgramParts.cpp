@@ -2,19 +2,15 @@
 // desktop tools, the tray icon and the rules for applications, each given what it needs of the others.
 #include "core/Program.h"
 
-#include "core/Appearance.h"
 #include "core/ApplicationRulesKeeper.h"
-#include "core/DictionaryLookUp.h"
+#include "tools/DictionaryLookUp.h"
 #include "core/FileMenu.h"
-#include "core/HoldMenu.h"
 #include "core/HoldSwitches.h"
 #include "core/Hotkeys.h"
-#include "core/MainWindowEvent.h"
 #include "core/PickListWiring.h"
 #include "core/ProgramFolderSetup.h"
 #include "core/ShortFormHandlers.h"
-#include "core/ToolHandlers.h"
-#include "core/frmZarozuv.h"
+#include "tools/ToolHandlers.h"
 #include "expander/WordCapture.h"
 #include "expander/frmEdit.h"
 #include "expander/frmPassword.h"
@@ -25,9 +21,13 @@
 #include "tools/WindowCopy.h"
 #include "tools/frmArea.h"
 #include "typing/KeystrokeOutput.h"
+#include "ui/Appearance.h"
 #include "ui/ApplicationRulesWindow.h"
 #include "ui/Autostart.h"
+#include "ui/HoldMenu.h"
+#include "ui/MainWindowEvent.h"
 #include "ui/TrayIcon.h"
+#include "ui/frmZarozuv.h"
 
 #include <QCoreApplication>
 #include <QDir>

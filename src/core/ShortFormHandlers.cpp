@@ -1,13 +1,13 @@
 #include "core/ShortFormHandlers.h"
 
-#include "core/HoldMenu.h"
-#include "core/MainWindowEvents.h"
-#include "core/frmZarozuv.h"
 #include "expander/ShortFormLists.h"
 #include "expander/frmEdit.h"
 #include "platform/Platform.h"
 #include "platform/VirtualKeys.h"
 #include "settings/Settings.h"
+#include "ui/HoldMenu.h"
+#include "ui/MainWindowEvents.h"
+#include "ui/frmZarozuv.h"
 
 #include <QPlainTextEdit>
 

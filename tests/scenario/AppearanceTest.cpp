@@ -4,18 +4,18 @@
 #include "DatabaseFixture.h"
 #include "ProgramHarness.h"
 
-#include "core/Appearance.h"
-#include "core/MainWindowEvents.h"
-#include "core/frmZarozuv.h"
 #include "expander/frmEdit.h"
-#include "expander/frmPFDisp.h"
 #include "platform/VirtualKeys.h"
 #include "settings/SettingsLine.h"
+#include "ui/Appearance.h"
 #include "ui/Colours.h"
+#include "ui/MainWindowEvents.h"
 #include "ui/TipsFile.h"
 #include "ui/WindowPlacement.h"
 #include "ui/frmColor.h"
+#include "ui/frmPFDisp.h"
 #include "ui/frmTip.h"
+#include "ui/frmZarozuv.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -4,11 +4,11 @@
 #include "ProgramHarness.h"
 
 #include "core/ApplicationRulesKeeper.h"
-#include "core/frmZarozuv.h"
 #include "expander/ExpansionDisplay.h"
-#include "expander/frmPFDisp.h"
 #include "platform/VirtualKeys.h"
 #include "ui/ApplicationRulesWindow.h"
+#include "ui/frmPFDisp.h"
+#include "ui/frmZarozuv.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -3,8 +3,8 @@
 #include "DatabaseFixture.h"
 #include "ProgramHarness.h"
 
-#include "core/Appearance.h"
 #include "expander/DatabaseFile.h"
+#include "ui/Appearance.h"
 #include "ui/TipsFile.h"
 #include "ui/frmTip.h"
 

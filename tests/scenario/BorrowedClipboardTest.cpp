@@ -4,7 +4,7 @@
 #include "DatabaseFixture.h"
 #include "ProgramHarness.h"
 
-#include "core/frmZarozuv.h"
+#include "ui/frmZarozuv.h"
 
 #include <gtest/gtest.h>
 

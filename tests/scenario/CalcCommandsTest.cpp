@@ -5,7 +5,7 @@
 
 #include "calcsheet/CalcEvaluator.h"
 #include "calcsheet/SheetDisplayMode.h"
-#include "core/frmZarozuv.h"
+#include "ui/frmZarozuv.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

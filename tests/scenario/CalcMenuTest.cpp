@@ -3,8 +3,8 @@
 #include "DatabaseFixture.h"
 #include "ProgramHarness.h"
 
-#include "core/frmZarozuv.h"
 #include "platform/VirtualKeys.h"
+#include "ui/frmZarozuv.h"
 
 #include <QAction>
 #include <gtest/gtest.h>

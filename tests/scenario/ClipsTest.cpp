@@ -5,8 +5,8 @@
 
 #include "clips/ClipCapture.h"
 #include "clips/ClipMenu.h"
-#include "core/frmZarozuv.h"
 #include "platform/VirtualKeys.h"
+#include "ui/frmZarozuv.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

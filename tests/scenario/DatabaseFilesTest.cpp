@@ -4,9 +4,9 @@
 #include "DatabaseFixture.h"
 #include "ProgramHarness.h"
 
-#include "core/MainWindowEvent.h"
-#include "core/frmZarozuv.h"
 #include "platform/TextCodec.h"
+#include "ui/MainWindowEvent.h"
+#include "ui/frmZarozuv.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -4,8 +4,8 @@
 #include "DatabaseFixture.h"
 #include "ProgramHarness.h"
 
-#include "core/MainWindowEvent.h"
-#include "core/frmZarozuv.h"
+#include "ui/MainWindowEvent.h"
+#include "ui/frmZarozuv.h"
 
 #include <gtest/gtest.h>
 

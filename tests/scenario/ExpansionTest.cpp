@@ -2,11 +2,11 @@
 #include "DatabaseFixture.h"
 #include "ProgramHarness.h"
 
-#include "core/frmZarozuv.h"
 #include "expander/InPlacePreview.h"
 #include "expander/WordCapture.h"
-#include "expander/frmPFDisp.h"
 #include "platform/VirtualKeys.h"
+#include "ui/frmPFDisp.h"
+#include "ui/frmZarozuv.h"
 
 #include <gtest/gtest.h>
 

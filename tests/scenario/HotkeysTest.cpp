@@ -2,9 +2,9 @@
 #include "DatabaseFixture.h"
 #include "ProgramHarness.h"
 
-#include "core/frmZarozuv.h"
 #include "expander/WordCapture.h"
 #include "platform/VirtualKeys.h"
+#include "ui/frmZarozuv.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 #include "ProgramHarness.h"
 
 #include "clips/ClipStore.h"
-#include "core/MainWindowEvent.h"
-#include "core/frmZarozuv.h"
 #include "expander/TypingCounters.h"
 #include "expander/WordCapture.h"
 #include "platform/VirtualKeys.h"
+#include "ui/MainWindowEvent.h"
+#include "ui/frmZarozuv.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,6 @@
 #include "ProgramHarness.h"
 
 #include "clips/ClipMenu.h"
-#include "core/frmZarozuv.h"
 #include "expander/AccessCode.h"
 #include "expander/frmEdit.h"
 #include "expander/frmPassword.h"
@@ -12,6 +11,7 @@
 #include "picklists/frmPick.h"
 #include "picklists/frmPickEntry.h"
 #include "platform/VirtualKeys.h"
+#include "ui/frmZarozuv.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 #include "ProgramHarness.h"
 
 #include "core/ProgramFolderSetup.h"
-#include "core/frmZarozuv.h"
 #include "platform/VirtualKeys.h"
 #include "platform/sim/UsKeyboardLayout.h"
+#include "ui/frmZarozuv.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

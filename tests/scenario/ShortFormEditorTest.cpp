@@ -3,11 +3,11 @@
 #include "DatabaseFixture.h"
 #include "ProgramHarness.h"
 
-#include "core/MainWindowEvent.h"
-#include "core/frmZarozuv.h"
 #include "expander/frmEdit.h"
 #include "platform/TextCodec.h"
 #include "platform/VirtualKeys.h"
+#include "ui/MainWindowEvent.h"
+#include "ui/frmZarozuv.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 
 #include "../support/FileSizeLimit.h"
 #include "core/SingleInstance.h"
-#include "core/frmZarozuv.h"
+#include "ui/frmZarozuv.h"
 
 #include <QAction>
 #include <QCoreApplication>

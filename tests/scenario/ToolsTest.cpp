@@ -3,10 +3,10 @@
 #include "DatabaseFixture.h"
 #include "ProgramHarness.h"
 
-#include "core/frmZarozuv.h"
 #include "platform/VirtualKeys.h"
 #include "settings/ImageEditor.h"
 #include "tools/frmArea.h"
+#include "ui/frmZarozuv.h"
 
 #include <QAccessible>
 #include <QApplication>

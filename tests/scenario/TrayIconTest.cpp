@@ -3,9 +3,9 @@
 #include "DatabaseFixture.h"
 #include "ProgramHarness.h"
 
-#include "core/MainWindowEvent.h"
-#include "core/frmZarozuv.h"
+#include "ui/MainWindowEvent.h"
 #include "ui/TrayIcon.h"
+#include "ui/frmZarozuv.h"
 
 #include <QAction>
 #include <QFile>

@@ -3,13 +3,13 @@
 #include "DatabaseFixture.h"
 #include "ProgramHarness.h"
 
-#include "core/MainWindowEvent.h"
-#include "core/SpacesKeysEvents.h"
-#include "core/frmZarozuv.h"
+#include "expander/SpacesKeysEvents.h"
 #include "expander/WordCapture.h"
 #include "platform/VirtualKeys.h"
 #include "typing/frmDat.h"
 #include "typing/frmInit.h"
+#include "ui/MainWindowEvent.h"
+#include "ui/frmZarozuv.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -4,12 +4,8 @@
 #include "DatabaseFixture.h"
 #include "ProgramHarness.h"
 
-#include "core/Appearance.h"
-#include "core/MainWindowEvents.h"
-#include "core/SpacesKeysEvents.h"
-#include "core/frmZarozuv.h"
+#include "expander/SpacesKeysEvents.h"
 #include "expander/frmEdit.h"
-#include "expander/frmPFDisp.h"
 #include "expander/frmPassword.h"
 #include "picklists/PickLists.h"
 #include "picklists/frmPick.h"
@@ -17,8 +13,12 @@
 #include "tools/frmArea.h"
 #include "typing/frmDat.h"
 #include "typing/frmInit.h"
+#include "ui/Appearance.h"
+#include "ui/MainWindowEvents.h"
 #include "ui/frmColor.h"
+#include "ui/frmPFDisp.h"
 #include "ui/frmTip.h"
+#include "ui/frmZarozuv.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,14 +1,14 @@
 // The Hold menu's switches, raised through the main window's events as the menu raises them, with the
 // display panel and the access-code prompt on the simulated desktop.
 #include "core/HoldSwitches.h"
-#include "core/ArrangeMainWindow.h"
-#include "core/HoldMenu.h"
-#include "core/frmZarozuv.h"
 #include "expander/AccessCode.h"
-#include "expander/frmPFDisp.h"
 #include "expander/frmPassword.h"
 #include "platform/sim/SimDesktop.h"
 #include "settings/Settings.h"
+#include "ui/ArrangeMainWindow.h"
+#include "ui/HoldMenu.h"
+#include "ui/frmPFDisp.h"
+#include "ui/frmZarozuv.h"
 
 #include <QAction>
 #include <QCheckBox>

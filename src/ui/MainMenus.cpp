@@ -1,7 +1,7 @@
-#include "core/MainMenus.h"
+#include "ui/MainMenus.h"
 
-#include "core/MainMenuTable.h"
-#include "core/MainWindowEvents.h"
+#include "ui/MainMenuTable.h"
+#include "ui/MainWindowEvents.h"
 
 #include <QAction>
 #include <QKeySequence>

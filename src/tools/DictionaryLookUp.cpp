@@ -1,4 +1,4 @@
-#include "core/DictionaryLookUp.h"
+#include "tools/DictionaryLookUp.h"
 
 #include "platform/Platform.h"
 #include "settings/DictionaryConfig.h"

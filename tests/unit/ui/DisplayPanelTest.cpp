@@ -1,9 +1,9 @@
 // The display panel: its design, its colour and widths, and dragging it by its label, on the
 // simulated desktop (15 twips a pixel).
-#include "expander/frmPFDisp.h"
 #include "platform/VirtualKeys.h"
 #include "platform/sim/SimDesktop.h"
 #include "settings/Settings.h"
+#include "ui/frmPFDisp.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,19 +1,19 @@
-#include "core/Appearance.h"
+#include "ui/Appearance.h"
 
-#include "core/ArrangeMainWindow.h"
-#include "core/MainWindowEvents.h"
-#include "core/MainWindowFit.h"
-#include "core/TargetWindowTracker.h"
-#include "core/frmZarozuv.h"
-#include "expander/frmPFDisp.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "settings/Settings.h"
+#include "ui/ArrangeMainWindow.h"
 #include "ui/Colours.h"
 #include "ui/HelpAndAbout.h"
 #include "ui/Introduction.h"
+#include "ui/MainWindowEvents.h"
+#include "ui/MainWindowFit.h"
+#include "ui/TargetWindowTracker.h"
 #include "ui/frmColor.h"
+#include "ui/frmPFDisp.h"
 #include "ui/frmTip.h"
+#include "ui/frmZarozuv.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -1,10 +1,10 @@
-#include "core/StatisticsEvents.h"
+#include "expander/StatisticsEvents.h"
 
-#include "core/MainWindowEvents.h"
 #include "expander/ShortFormDatabase.h"
 #include "expander/TypingStatistics.h"
 #include "platform/Platform.h"
 #include "settings/Settings.h"
+#include "ui/MainWindowEvents.h"
 
 void StatisticsEvents::RegisterHandlers(MainWindowEvents& events) {
     events.Handle(MainWindowEvent::mnuPosition_Click, [this](int) { mnuPosition_Click(); });

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/MainMenus.h"
-#include "core/MainWindowEvent.h"
+#include "ui/MainMenus.h"
+#include "ui/MainWindowEvent.h"
 
 #include <optional>
 #include <span>

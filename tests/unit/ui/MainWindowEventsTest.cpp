@@ -1,10 +1,10 @@
 // The main window's events against its controls: every event of the list is raised by some control
 // (so that no handler waits for an event nothing raises), and every control raises an event of the
 // list (a control whose name has no event does not compile: see ClickOf).
-#include "core/MainMenuTable.h"
-#include "core/MainWindowEvent.h"
-#include "core/frmZarozuv.h"
 #include "platform/sim/SimDesktop.h"
+#include "ui/MainMenuTable.h"
+#include "ui/MainWindowEvent.h"
+#include "ui/frmZarozuv.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
-#include "core/ArrangeMainWindow.h"
+#include "ui/ArrangeMainWindow.h"
 
-#include "core/MainWindowFit.h"
-#include "core/frmZarozuv.h"
 #include "settings/Settings.h"
+#include "ui/MainWindowFit.h"
+#include "ui/frmZarozuv.h"
 
 #include <QAction>
 #include <QCheckBox>

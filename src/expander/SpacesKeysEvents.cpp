@@ -1,7 +1,5 @@
-#include "core/SpacesKeysEvents.h"
+#include "expander/SpacesKeysEvents.h"
 
-#include "core/MainWindowEvents.h"
-#include "core/TargetWindowTracker.h"
 #include "expander/TypingCounters.h"
 #include "platform/Platform.h"
 #include "platform/VirtualKeys.h"
@@ -10,6 +8,8 @@
 #include "typing/SpacesKeys.h"
 #include "typing/frmDat.h"
 #include "typing/frmInit.h"
+#include "ui/MainWindowEvents.h"
+#include "ui/TargetWindowTracker.h"
 
 SpacesKeysEvents::SpacesKeysEvents(Context context)
     : c_(context), dat_(std::make_unique<frmDat>(c_.Desktop, c_.Setting, [this] { MarkSettingsChanged(); })),

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/MainMenus.h"
-#include "core/MainWindowEvents.h"
-#include "core/MainWindowLayout.h"
+#include "ui/MainMenus.h"
+#include "ui/MainWindowEvents.h"
+#include "ui/MainWindowLayout.h"
 
 #include <QMainWindow>
 #include <QSize>

@@ -1,4 +1,4 @@
-#include "core/frmZarozuv.h"
+#include "ui/frmZarozuv.h"
 
 #include "platform/Platform.h"
 

@@ -1,9 +1,9 @@
-#include "core/ToolHandlers.h"
+#include "tools/ToolHandlers.h"
 
-#include "core/frmZarozuv.h"
 #include "tools/SelectionSort.h"
 #include "tools/WindowCopy.h"
 #include "tools/frmArea.h"
+#include "ui/frmZarozuv.h"
 
 #include <QPlainTextEdit>
 

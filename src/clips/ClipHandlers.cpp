@@ -1,10 +1,10 @@
-#include "core/ClipHandlers.h"
+#include "clips/ClipHandlers.h"
 
 #include "clips/ClipCapture.h"
 #include "clips/ClipMenu.h"
-#include "core/frmZarozuv.h"
 #include "settings/Settings.h"
 #include "typing/KeystrokeOutput.h"
+#include "ui/frmZarozuv.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>

@@ -1,7 +1,7 @@
-#include "core/HoldMenu.h"
+#include "ui/HoldMenu.h"
 
-#include "core/frmZarozuv.h"
 #include "settings/Settings.h"
+#include "ui/frmZarozuv.h"
 
 #include <QAction>
 

@@ -1,7 +1,7 @@
-#include "core/MainWindowFit.h"
+#include "ui/MainWindowFit.h"
 
-#include "core/MainWindowLayout.h"
-#include "core/frmZarozuv.h"
+#include "ui/MainWindowLayout.h"
+#include "ui/frmZarozuv.h"
 
 #include <QCheckBox>
 #include <QLabel>

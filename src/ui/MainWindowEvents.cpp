@@ -1,4 +1,4 @@
-#include "core/MainWindowEvents.h"
+#include "ui/MainWindowEvents.h"
 
 #include <utility>
 

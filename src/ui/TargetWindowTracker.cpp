@@ -1,4 +1,4 @@
-#include "core/TargetWindowTracker.h"
+#include "ui/TargetWindowTracker.h"
 
 #include "platform/Waits.h"
 

@@ -1,7 +1,7 @@
 // The main window: its controls, menu tree, event seam and helpers, on the offscreen Qt platform.
 // Links Qt6::Widgets and GTest (with the Qt test main of tests/support).
-#include "core/frmZarozuv.h"
 #include "platform/Platform.h"
+#include "ui/frmZarozuv.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
-#include "core/CalcMenuEvents.h"
+#include "calcsheet/CalcMenuEvents.h"
 
 #include "calcsheet/CalcMenuItems.h"
-#include "core/MainMenuTable.h"
-#include "core/MainWindowEvents.h"
+#include "ui/MainMenuTable.h"
+#include "ui/MainWindowEvents.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MainWindowEvent.h"
+#include "ui/MainWindowEvent.h"
 
 #include <array>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "expander/frmPFDisp.h"
+#include "ui/frmPFDisp.h"
 
 #include "platform/Platform.h"
 #include "platform/VirtualKeys.h"

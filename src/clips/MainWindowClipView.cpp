@@ -1,6 +1,6 @@
-#include "core/MainWindowClipView.h"
+#include "clips/MainWindowClipView.h"
 
-#include "core/frmZarozuv.h"
+#include "ui/frmZarozuv.h"
 
 #include <QPlainTextEdit>
 

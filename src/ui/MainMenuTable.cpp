@@ -1,4 +1,4 @@
-#include "core/MainMenuTable.h"
+#include "ui/MainMenuTable.h"
 
 #include <array>
 
