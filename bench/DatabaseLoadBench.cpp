@@ -1,9 +1,9 @@
 // The time a start spends reading the database: LoadDatabase (the file read, decoded and split into
 // its letter groups) on the shipped database, on one of 100,000 short forms and on one of 50 MB.
-#include "expander/DatabaseFile.h"
-#include "expander/ShortFormDatabase.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextCodec.h"
+#include "shortforms/DatabaseFile.h"
+#include "shortforms/ShortFormDatabase.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // The cost of one lookup while the user types: FindShortForm in a database of 30,000 short forms.
-#include "expander/DatabaseFile.h"
-#include "expander/ShortFormDatabase.h"
+#include "shortforms/DatabaseFile.h"
+#include "shortforms/ShortFormDatabase.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,14 +1,14 @@
 // What the feedback while typing costs on the shipped database (about 31,500 short forms): the
 // look-ahead's idle pass that takes its next few steps, the pass that handles a key with the
 // look-ahead on, and the idle pass that checks a word for a missed short form.
-#include "expander/DatabaseFile.h"
 #include "expander/LookAhead.h"
 #include "expander/MissedShortForm.h"
-#include "expander/ShortFormDatabase.h"
 #include "expander/WordCaptureEngine.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VirtualKeys.h"
 #include "settings/Settings.h"
+#include "shortforms/DatabaseFile.h"
+#include "shortforms/ShortFormDatabase.h"
 
 #include <benchmark/benchmark.h>
 

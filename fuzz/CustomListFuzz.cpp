@@ -2,9 +2,9 @@
 // Whatever the list holds, the database stays one that saves and loads the same.
 #include "FuzzInput.h"
 
-#include "expander/CustomList.h"
-#include "expander/DatabaseFile.h"
-#include "expander/ShortFormDatabase.h"
+#include "shortforms/CustomList.h"
+#include "shortforms/DatabaseFile.h"
+#include "shortforms/ShortFormDatabase.h"
 
 #include <cstdlib>
 

@@ -3,10 +3,10 @@
 // loads is written and read back to the same groups.
 #include "FuzzInput.h"
 
-#include "expander/DatabaseFile.h"
-#include "expander/ShortFormDatabase.h"
 #include "settings/CommandLine.h"
 #include "settings/SettingsLine.h"
+#include "shortforms/DatabaseFile.h"
+#include "shortforms/ShortFormDatabase.h"
 
 #include <cstdlib>
 

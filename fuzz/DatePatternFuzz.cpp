@@ -3,7 +3,7 @@
 #include "FuzzInput.h"
 
 #include "calcsheet/CalcDates.h"
-#include "expander/Marks.h"
+#include "shortforms/Marks.h"
 #include "typing/DateTimePattern.h"
 
 #include <QDateTime>

@@ -5,7 +5,8 @@
 
 1. Layers. Every file under src/ belongs to the folder it sits in; its #include "folder/..." lines may
    name only the folders that LAYERS allows that folder. The table follows the design's layers:
-   platform <- settings <- typing, ui <- expander, clips, calcsheet, picklists, tools <- core.
+   platform <- settings <- typing, ui <- shortforms <- expander, clips, calcsheet, picklists, tools <-
+   core.
    The x11 backend and the simulated desktop build on the platform interface alone, nothing in src/
    includes the simulated desktop (it is for tests), and only platform/x11 includes X11 headers.
 2. Links. Every library and program that src/ builds (the CMakeLists.txt files under src/) links
@@ -32,6 +33,7 @@ LAYER_ORDER = [
     ["platform"],
     ["settings"],
     ["typing", "ui"],
+    ["shortforms"],
     ["expander", "clips", "calcsheet", "picklists", "tools"],
     ["core"],
 ]

@@ -5,7 +5,7 @@
 //
 // The number goes into field 24 of the settings line (the first line of DOrArure.dta, edited while
 // Zadeduza is closed); the code is what the access-code prompt then accepts.
-#include "expander/AccessCode.h"
+#include "shortforms/AccessCode.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -7,9 +7,9 @@
 // LIST is UTF-8 text: its first line is the settings line, every further line a short form, a Tab and
 // the expansion (which may end in the activated marker "·"). FOLDER receives DOrArure.dta. The tool
 // then loads the file back as the program does at start-up and tells how long that took.
-#include "expander/DatabaseFile.h"
-#include "expander/ShortFormStore.h"
 #include "platform/ProgramFolder.h"
+#include "shortforms/DatabaseFile.h"
+#include "shortforms/ShortFormStore.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "core/HoldSwitches.h"
 
-#include "expander/AccessCode.h"
 #include "platform/Platform.h"
 #include "settings/Settings.h"
+#include "shortforms/AccessCode.h"
 #include "ui/ArrangeMainWindow.h"
 #include "ui/MainWindowEvents.h"
 #include "ui/frmPFDisp.h"

@@ -1,11 +1,11 @@
 #include "core/PickListWiring.h"
 
-#include "expander/PickListEntries.h"
 #include "picklists/PickLists.h"
 #include "picklists/frmPick.h"
 #include "picklists/frmPickEntry.h"
 #include "platform/Platform.h"
 #include "settings/Settings.h"
+#include "shortforms/PickListEntries.h"
 #include "ui/MainWindowEvents.h"
 #include "ui/TargetWindowTracker.h"
 #include "ui/frmZarozuv.h"

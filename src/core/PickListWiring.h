@@ -1,6 +1,6 @@
 #pragma once
 
-#include "expander/ShortFormStore.h"
+#include "shortforms/ShortFormStore.h"
 
 #include <QString>
 

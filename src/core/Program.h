@@ -1,16 +1,16 @@
 #pragma once
 
 #include "clips/ClipStore.h"
-#include "core/DatabaseKeeper.h"
-#include "core/SessionRecovery.h"
-#include "expander/ShortFormDatabase.h"
-#include "expander/ShortFormStore.h"
 #include "expander/TypingCounters.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "settings/DictionaryConfig.h"
 #include "settings/HotkeyTable.h"
 #include "settings/Settings.h"
+#include "shortforms/DatabaseKeeper.h"
+#include "shortforms/SessionRecovery.h"
+#include "shortforms/ShortFormDatabase.h"
+#include "shortforms/ShortFormStore.h"
 #include "ui/TargetWindowTracker.h"
 
 #include <QString>

@@ -3,21 +3,21 @@
 #include "core/Program.h"
 
 #include "core/ApplicationRulesKeeper.h"
-#include "tools/DictionaryLookUp.h"
-#include "core/FileMenu.h"
 #include "core/HoldSwitches.h"
 #include "core/Hotkeys.h"
 #include "core/PickListWiring.h"
 #include "core/ProgramFolderSetup.h"
-#include "core/ShortFormHandlers.h"
-#include "tools/ToolHandlers.h"
 #include "expander/WordCapture.h"
-#include "expander/frmEdit.h"
-#include "expander/frmPassword.h"
 #include "picklists/PickLists.h"
 #include "picklists/frmPick.h"
 #include "settings/ImageEditor.h"
+#include "shortforms/FileMenu.h"
+#include "shortforms/ShortFormHandlers.h"
+#include "shortforms/frmEdit.h"
+#include "shortforms/frmPassword.h"
+#include "tools/DictionaryLookUp.h"
 #include "tools/SelectionSort.h"
+#include "tools/ToolHandlers.h"
 #include "tools/WindowCopy.h"
 #include "tools/frmArea.h"
 #include "typing/KeystrokeOutput.h"
@@ -59,7 +59,7 @@ void Program::CreateShortFormTools() {
         .ExpanderRunning = ExpanderRunning,
         .CapsLockOn = CapsLockOn,
         .DictionaryAvailable = Dictionary.DictionaryAvailable,
-        .Display = *display_,
+        .Panel = *panel_,
         .StoreShortForm =
             [this](StoreMode mode, const QString& expected, const QString& shortForm,
                    const QString& expansion) { return StoreShortForm(mode, expected, shortForm, expansion); },

@@ -1,7 +1,7 @@
 #include "expander/LookAhead.h"
 
-#include "expander/Marks.h"
-#include "expander/ShortFormDatabase.h"
+#include "shortforms/Marks.h"
+#include "shortforms/ShortFormDatabase.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "expander/MissedShortForm.h"
 
-#include "expander/Marks.h"
-#include "expander/ShortFormDatabase.h"
+#include "shortforms/Marks.h"
+#include "shortforms/ShortFormDatabase.h"
 
 #include <QHash>
 #include <QStringMatcher>

@@ -1,9 +1,9 @@
 #include "expander/StatisticsEvents.h"
 
-#include "expander/ShortFormDatabase.h"
 #include "expander/TypingStatistics.h"
 #include "platform/Platform.h"
 #include "settings/Settings.h"
+#include "shortforms/ShortFormDatabase.h"
 #include "ui/MainWindowEvents.h"
 
 void StatisticsEvents::RegisterHandlers(MainWindowEvents& events) {

@@ -1,7 +1,7 @@
 #include "expander/TypingStatistics.h"
 
-#include "expander/ShortFormDatabase.h"
 #include "expander/TypingCounters.h"
+#include "shortforms/ShortFormDatabase.h"
 
 #include <cmath>
 

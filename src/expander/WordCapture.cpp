@@ -4,9 +4,9 @@
 
 #include "expander/CurrentKeyScan.h"
 #include "expander/ExpansionDisplay.h"
-#include "expander/ShortFormDatabase.h"
 #include "expander/TypingCounters.h"
 #include "expander/TypingStatistics.h"
+#include "shortforms/ShortFormDatabase.h"
 
 #include "platform/Platform.h"
 #include "platform/VirtualKeys.h"

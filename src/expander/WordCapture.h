@@ -4,8 +4,8 @@
 #include "expander/CaptureAction.h"
 #include "expander/LookAhead.h"
 #include "expander/PassKeys.h"
-#include "expander/ShortFormStore.h"
 #include "expander/WordCaptureEngine.h"
+#include "shortforms/ShortFormStore.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // The coming expansion: the typed word looked up, and what is shown of the expansion it finds.
 
-#include "expander/Marks.h"
-#include "expander/ShortFormDatabase.h"
 #include "expander/WordCaptureEngine.h"
+#include "shortforms/Marks.h"
+#include "shortforms/ShortFormDatabase.h"
 
 #include "platform/VirtualKeys.h"
 #include "settings/Settings.h"

@@ -1,8 +1,8 @@
 // Keys that end a word: they type a pending expansion, reject it, or collect Define Mode's text.
 
-#include "expander/Marks.h"
-#include "expander/ShortFormDatabase.h"
 #include "expander/WordCaptureEngine.h"
+#include "shortforms/Marks.h"
+#include "shortforms/ShortFormDatabase.h"
 
 #include "platform/VirtualKeys.h"
 #include "settings/Settings.h"

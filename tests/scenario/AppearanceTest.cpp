@@ -4,9 +4,9 @@
 #include "DatabaseFixture.h"
 #include "ProgramHarness.h"
 
-#include "expander/frmEdit.h"
 #include "platform/VirtualKeys.h"
 #include "settings/SettingsLine.h"
+#include "shortforms/frmEdit.h"
 #include "ui/Appearance.h"
 #include "ui/Colours.h"
 #include "ui/MainWindowEvents.h"

@@ -3,7 +3,7 @@
 #include "DatabaseFixture.h"
 #include "ProgramHarness.h"
 
-#include "expander/DatabaseFile.h"
+#include "shortforms/DatabaseFile.h"
 #include "ui/Appearance.h"
 #include "ui/TipsFile.h"
 #include "ui/frmTip.h"

@@ -2,8 +2,8 @@
 #include "DatabaseFixture.h"
 #include "ProgramHarness.h"
 
-#include "expander/frmEdit.h"
 #include "platform/VirtualKeys.h"
+#include "shortforms/frmEdit.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 #include "ProgramHarness.h"
 
 #include "clips/ClipMenu.h"
-#include "expander/AccessCode.h"
-#include "expander/frmEdit.h"
-#include "expander/frmPassword.h"
 #include "picklists/PickLists.h"
 #include "picklists/frmPick.h"
 #include "picklists/frmPickEntry.h"
 #include "platform/VirtualKeys.h"
+#include "shortforms/AccessCode.h"
+#include "shortforms/frmEdit.h"
+#include "shortforms/frmPassword.h"
 #include "ui/frmZarozuv.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "DatabaseFixture.h"
 #include "ProgramHarness.h"
 
-#include "core/SessionRecovery.h"
+#include "shortforms/SessionRecovery.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -3,9 +3,9 @@
 #include "DatabaseFixture.h"
 #include "ProgramHarness.h"
 
-#include "expander/frmEdit.h"
 #include "platform/TextCodec.h"
 #include "platform/VirtualKeys.h"
+#include "shortforms/frmEdit.h"
 #include "ui/MainWindowEvent.h"
 #include "ui/frmZarozuv.h"
 

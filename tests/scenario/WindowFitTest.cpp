@@ -5,11 +5,11 @@
 #include "ProgramHarness.h"
 
 #include "expander/SpacesKeysEvents.h"
-#include "expander/frmEdit.h"
-#include "expander/frmPassword.h"
 #include "picklists/PickLists.h"
 #include "picklists/frmPick.h"
 #include "picklists/frmPickEntry.h"
+#include "shortforms/frmEdit.h"
+#include "shortforms/frmPassword.h"
 #include "tools/frmArea.h"
 #include "typing/frmDat.h"
 #include "typing/frmInit.h"

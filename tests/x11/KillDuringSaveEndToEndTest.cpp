@@ -13,10 +13,10 @@
 #include "WaitFor.h"
 
 #include "clips/ClipFile.h"
-#include "expander/DatabaseDifference.h"
-#include "expander/DatabaseFile.h"
-#include "expander/ShortFormDatabase.h"
 #include "platform/ProgramFolder.h"
+#include "shortforms/DatabaseDifference.h"
+#include "shortforms/DatabaseFile.h"
+#include "shortforms/ShortFormDatabase.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // The Hold menu's switches, raised through the main window's events as the menu raises them, with the
 // display panel and the access-code prompt on the simulated desktop.
 #include "core/HoldSwitches.h"
-#include "expander/AccessCode.h"
-#include "expander/frmPassword.h"
 #include "platform/sim/SimDesktop.h"
 #include "settings/Settings.h"
+#include "shortforms/AccessCode.h"
+#include "shortforms/frmPassword.h"
 #include "ui/ArrangeMainWindow.h"
 #include "ui/HoldMenu.h"
 #include "ui/frmPFDisp.h"

@@ -6,8 +6,8 @@
 
 #include "clips/ClipFile.h"
 #include "clips/ClipStore.h"
-#include "expander/DatabaseFile.h"
 #include "platform/ProgramFolder.h"
+#include "shortforms/DatabaseFile.h"
 
 #include <QDir>
 #include <QFile>

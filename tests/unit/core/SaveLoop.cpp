@@ -5,8 +5,8 @@
 
 #include "clips/ClipFile.h"
 #include "clips/ClipStore.h"
-#include "expander/DatabaseFile.h"
 #include "platform/ProgramFolder.h"
+#include "shortforms/DatabaseFile.h"
 
 #include <array>
 #include <cstdio>

@@ -5,9 +5,9 @@
 // capture looks it up when typed, with the database's own FindShortForm, at the vocabulary levels a
 // user starts at (4) and the widest (9). Typing the whole texts through the program takes minutes;
 // this takes seconds, and tests/scenario/ProseTest.cpp types the Brown part through the real capture.
-#include "expander/DatabaseFile.h"
-#include "expander/Marks.h"
 #include "platform/ProgramFolder.h"
+#include "shortforms/DatabaseFile.h"
+#include "shortforms/Marks.h"
 
 #include <QFile>
 #include <QStringList>

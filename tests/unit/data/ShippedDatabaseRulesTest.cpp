@@ -3,10 +3,10 @@
 // words where the missed-short-form check looks for them, and a new user's settings line.
 #include "WordLists.h"
 
-#include "expander/DatabaseFile.h"
-#include "expander/Marks.h"
 #include "platform/ProgramFolder.h"
 #include "settings/SettingsLine.h"
+#include "shortforms/DatabaseFile.h"
+#include "shortforms/Marks.h"
 
 #include <QRegularExpression>
 

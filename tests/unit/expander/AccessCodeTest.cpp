@@ -1,7 +1,7 @@
 // The access code's derivation and the prompt that asks for it, on the simulated desktop.
-#include "expander/AccessCode.h"
-#include "expander/frmPassword.h"
 #include "platform/sim/SimDesktop.h"
+#include "shortforms/AccessCode.h"
+#include "shortforms/frmPassword.h"
 
 #include <QLineEdit>
 

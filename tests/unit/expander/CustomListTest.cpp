@@ -1,7 +1,7 @@
 // A long custom list tells its progress every 100 lines.
 #include "DatabaseTestText.h"
 
-#include "expander/CustomList.h"
+#include "shortforms/CustomList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "DatabaseTestText.h"
 
-#include "expander/DatabaseFile.h"
-#include "expander/ShortFormStore.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextCodec.h"
+#include "shortforms/DatabaseFile.h"
+#include "shortforms/ShortFormStore.h"
 
 #include <QFile>
 #include <QTemporaryDir>

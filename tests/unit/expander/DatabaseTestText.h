@@ -1,6 +1,6 @@
 #pragma once
 
-#include "expander/DatabaseFile.h"
+#include "shortforms/DatabaseFile.h"
 
 #include <QRegularExpression>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "DatabaseTestText.h"
 
-#include "expander/ShortFormDatabase.h"
+#include "shortforms/ShortFormDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "expander/Marks.h"
+#include "shortforms/Marks.h"
 
 #include <gtest/gtest.h>
 

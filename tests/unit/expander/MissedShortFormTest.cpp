@@ -4,7 +4,7 @@
 
 #include "expander/ActivatedList.h"
 #include "expander/MissedShortForm.h"
-#include "expander/ShortFormDatabase.h"
+#include "shortforms/ShortFormDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "DatabaseTestText.h"
 
-#include "expander/OldEntryConversion.h"
+#include "shortforms/OldEntryConversion.h"
 
 #include <gtest/gtest.h>
 

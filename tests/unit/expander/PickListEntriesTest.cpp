@@ -1,10 +1,10 @@
 #include "DatabaseTestText.h"
 
-#include "expander/DatabaseFile.h"
-#include "expander/EntryText.h"
-#include "expander/PickListEntries.h"
-#include "expander/ShortFormStore.h"
 #include "platform/TextCodec.h"
+#include "shortforms/DatabaseFile.h"
+#include "shortforms/EntryText.h"
+#include "shortforms/PickListEntries.h"
+#include "shortforms/ShortFormStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "expander/DatabaseFile.h"
-#include "expander/OldEntryConversion.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextCodec.h"
+#include "shortforms/DatabaseFile.h"
+#include "shortforms/OldEntryConversion.h"
 
 #include <QRegularExpression>
 

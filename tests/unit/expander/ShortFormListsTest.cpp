@@ -1,7 +1,7 @@
 // The lists' limits: the tail of a long letter list, and the marker lists that stop listing.
 #include "DatabaseTestText.h"
 
-#include "expander/ShortFormLists.h"
+#include "shortforms/ShortFormLists.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The replacement of a word just typed, as the editor queues it for the next word end.
-#include "expander/TypedWordReplacement.h"
+#include "shortforms/TypedWordReplacement.h"
 
 #include <gtest/gtest.h>
 

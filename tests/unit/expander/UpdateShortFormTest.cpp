@@ -1,6 +1,6 @@
 #include "DatabaseTestText.h"
 
-#include "expander/ShortFormStore.h"
+#include "shortforms/ShortFormStore.h"
 
 #include <gtest/gtest.h>
 

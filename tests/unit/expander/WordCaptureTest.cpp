@@ -1,10 +1,10 @@
 // The word capture's engine, fed the user's keys one pass at a time, and what it decides to do.
 #include "DatabaseTestText.h"
 
-#include "expander/ShortFormStore.h"
 #include "expander/WordCaptureEngine.h"
 #include "platform/VirtualKeys.h"
 #include "settings/Settings.h"
+#include "shortforms/ShortFormStore.h"
 
 #include <gtest/gtest.h>
 
