@@ -1,6 +1,6 @@
 // The missed-short-form check: words and phrases typed in full, what the user is told, and what
 // becomes activated.
-#include "DatabaseTestText.h"
+#include "shortforms/DatabaseTestText.h"
 
 #include "expander/ActivatedList.h"
 #include "expander/MissedShortForm.h"

@@ -1,5 +1,5 @@
 // The word capture's engine, fed the user's keys one pass at a time, and what it decides to do.
-#include "DatabaseTestText.h"
+#include "shortforms/DatabaseTestText.h"
 
 #include "expander/WordCaptureEngine.h"
 #include "platform/VirtualKeys.h"
