@@ -4,6 +4,7 @@
 #include "clips/ClipStore.h"
 #include "clips/ClipWindow.h"
 #include "platform/Platform.h"
+#include "platform/TargetWindowTracker.h"
 #include "platform/VirtualKeys.h"
 #include "platform/Waits.h"
 #include "settings/Settings.h"
@@ -52,7 +53,7 @@ ClipCapture::CopiedText ClipCapture::CopyToClips(const CopyRequest& request) {
     if (c_.Window.DisplayText().startsWith(MultiPasteHint)) {
         c_.Window.ShowInDisplay({});
     }
-    c_.BringTargetToFront();
+    c_.Target.BringToFront();
     WaitSeconds(desktop, 0.02);
     c_.Output.TypeText(QStringLiteral("{^c}"));
     WaitSeconds(desktop, 0.05);
@@ -81,7 +82,7 @@ ClipCapture::CopiedText ClipCapture::CopyToClips() {
 }
 
 void ClipCapture::CutToClips() {
-    c_.BringTargetToFront();
+    c_.Target.BringToFront();
     c_.Output.TypeText(QStringLiteral("{^x}"));
     AddClipFromClipboard(true);
 }

@@ -10,6 +10,7 @@ class ClipStore;
 class ClipWindow;
 class KeystrokeOutput;
 class Platform;
+class TargetWindowTracker;
 struct Settings;
 
 // Texts entering the clip store: the user's Ctrl + C and Ctrl + X anywhere, the main window's Copy
@@ -24,7 +25,8 @@ public:
         ClipMenu& Menu;
         ClipWindow& Window;
         const Settings& Setting;
-        std::function<void()> BringTargetToFront;
+        // The application the user works in, brought back to the front before the program types.
+        TargetWindowTracker& Target;
         // A clip entered the store.
         std::function<void()> ClipsChanged;
         // False while the application typed in keeps no clips of its Ctrl + C (its rule says so).

@@ -2,6 +2,7 @@
 
 #include "clips/ClipCapture.h"
 #include "clips/ClipMenu.h"
+#include "platform/TargetWindowTracker.h"
 #include "settings/Settings.h"
 #include "typing/KeystrokeOutput.h"
 #include "ui/frmZarozuv.h"
@@ -16,11 +17,11 @@ void RegisterClipHandlers(const ClipHandlerContext& context) {
     events.Handle(mnuCut_Click, [context](int) { context.Capture.CutToClips(); });
     events.Handle(cmdMPaste_Click, [context](int) {
         context.MainWindow.txtDisplay->setFocus();
-        context.BringTargetToFront();
+        context.Target.BringToFront();
         context.Menu.ShowClipMenu();
     });
     events.Handle(mnuPaste_Click, [context](int) {
-        context.BringTargetToFront();
+        context.Target.BringToFront();
         context.Output.TypeText(QStringLiteral("{^v}"));
     });
     events.Handle(chkIncWinClip_Click, [context](int) {

@@ -5,6 +5,7 @@
 class ClipCapture;
 class ClipMenu;
 class KeystrokeOutput;
+class TargetWindowTracker;
 class frmZarozuv;
 struct Settings;
 
@@ -16,8 +17,8 @@ struct ClipHandlerContext {
     KeystrokeOutput& Output;
     // The check box sets CopyCtrlCToClips.
     Settings& Setting;
-    // Brings the application the user works in back to the front.
-    std::function<void()> BringTargetToFront;
+    // The application the user works in, brought back to the front before the program types.
+    TargetWindowTracker& Target;
 };
 
 // The main window's controls of the clip store and the clip menu: the Copy and MPaste buttons, the

@@ -4,6 +4,7 @@
 #include "clips/ClipMenuText.h"
 #include "clips/ClipStore.h"
 #include "clips/ClipWindow.h"
+#include "platform/TargetWindowTracker.h"
 #include "platform/VirtualKeys.h"
 #include "settings/Settings.h"
 #include "typing/KeystrokeOutput.h"
@@ -104,7 +105,7 @@ void ClipMenu::ClickOnClip(int index, const MenuPress& press) {
         return;
     }
     if (press.Pressed == MenuPress::Button::Left) {
-        c_.BringTargetToFront();
+        c_.Target.BringToFront();
         c_.Output.TypeText(text);
         c_.Desktop.GetAsyncKeyState(Vk::LeftButton);
     } else if (press.Pressed == MenuPress::Button::Right && c_.Store.Count() >= 2) {
@@ -127,7 +128,7 @@ void ClipMenu::DeleteClip(int index) {
         RebuildClipMenu();
         c_.Desktop.GetAsyncKeyState(Vk::RightButton);
     }
-    c_.BringTargetToFront();
+    c_.Target.BringToFront();
 }
 
 void ClipMenu::PasteAll(QChar separator, const MenuPress& press) {
@@ -140,7 +141,7 @@ void ClipMenu::PasteAll(QChar separator, const MenuPress& press) {
         joined += separator;
     }
     joined = WithShiftCase(joined, press);
-    c_.BringTargetToFront();
+    c_.Target.BringToFront();
     c_.Output.TypeText(joined);
 }
 
@@ -156,7 +157,7 @@ void ClipMenu::ClearList() {
         HideClipMenu();
         ShowClipMenu();
     }
-    c_.BringTargetToFront();
+    c_.Target.BringToFront();
 }
 
 QString ClipMenu::WithShiftCase(const QString& text, const MenuPress& press) {

@@ -8,6 +8,7 @@ class ClipStore;
 class ClipWindow;
 class KeystrokeOutput;
 class Platform;
+class TargetWindowTracker;
 struct Settings;
 
 // The clip menu over the main window's display box: a click on a clip types it into the target
@@ -23,7 +24,8 @@ public:
         const Settings& Setting;
         const bool& CapsLockOn;
         QString WindowTitle;
-        std::function<void()> BringTargetToFront;
+        // The application the user works in, brought back to the front before the program types.
+        TargetWindowTracker& Target;
         // The store changed (a clip deleted, the list cleared).
         std::function<void()> ClipsChanged;
         // Ctrl-click: the clip goes to the current pick list; nothing happens while unset.

@@ -6,6 +6,7 @@
 #include "clips/ClipCapture.h"
 #include "clips/ClipMenu.h"
 #include "platform/Platform.h"
+#include "platform/TargetWindowTracker.h"
 #include "platform/TextCodec.h"
 #include "settings/Settings.h"
 #include "typing/KeystrokeOutput.h"
@@ -65,7 +66,7 @@ void CalcCommands::DisplayOnBehalf() {
 }
 
 void CalcCommands::SelectAllInTarget() {
-    context_.BringTargetToFront();
+    context_.Target.BringToFront();
     context_.Output.TypeText(QStringLiteral("{^a}"));
 }
 

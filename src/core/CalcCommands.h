@@ -8,6 +8,7 @@ class ClipCapture;
 class ClipMenu;
 class KeystrokeOutput;
 class Platform;
+class TargetWindowTracker;
 class frmZarozuv;
 struct Settings;
 
@@ -28,8 +29,8 @@ public:
         Settings& Setting;
         bool& SettingsChanged;
         bool& DatabaseChanged;
-        // Brings the application the user works in back to the front.
-        std::function<void()> BringTargetToFront;
+        // The application the user works in, brought back to the front before the program types.
+        TargetWindowTracker& Target;
     };
 
     // Puts the four buttons' handlers on the main window's events.

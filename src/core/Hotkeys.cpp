@@ -4,6 +4,7 @@
 #include "clips/ClipMenu.h"
 #include "core/KeyWaits.h"
 #include "platform/Platform.h"
+#include "platform/TargetWindowTracker.h"
 #include "platform/VirtualKeys.h"
 #include "platform/Waits.h"
 #include "typing/KeystrokeOutput.h"
@@ -30,7 +31,7 @@ short Hotkeys::Ask(HotkeyAction action) {
 void Hotkeys::ServeSuspended() {
     if (Ask(HotkeyAction::AngleBrackets) != 0) {
         WaitForRelease(context_.Desktop, KeyOf(HotkeyAction::AngleBrackets));
-        context_.BringTargetToFront();
+        context_.Target.BringToFront();
         context_.Output.TypeText(QStringLiteral("<>{L1}"));
     }
     CopyHotkeys(true);
@@ -86,7 +87,7 @@ void Hotkeys::RepeatPick() {
     if (LastPickText.isEmpty()) {
         return;
     }
-    context_.BringTargetToFront();
+    context_.Target.BringToFront();
     context_.Output.TypeText(LastPickText); // its marks were read when the list was built
 }
 

@@ -11,6 +11,7 @@ class ClipCapture;
 class ClipMenu;
 class KeystrokeOutput;
 class Platform;
+class TargetWindowTracker;
 
 // The hotkeys, each served when its keys are down: Ctrl + C / Ctrl + X add the copy to the clips,
 // Ctrl + Shift + V pastes plain text, Alt + P shows or closes the clip menu, Esc or F2 held with a
@@ -27,8 +28,8 @@ public:
         KeystrokeOutput& Output;
         ClipCapture& ClipsCapture;
         ClipMenu& ClipsMenu;
-        // Brings the application the user works in back to the front.
-        std::function<void()> BringTargetToFront;
+        // The application the user works in, brought back to the front before the program types.
+        TargetWindowTracker& Target;
         // F6 while the main window is minimised copies the window the user works in.
         std::function<bool()> MainWindowMinimised;
         std::function<void()> WindowCopy;

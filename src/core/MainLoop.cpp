@@ -7,9 +7,9 @@
 #include "expander/WordCapture.h"
 #include "platform/KeyMemory.h"
 #include "platform/Platform.h"
+#include "platform/TargetWindowTracker.h"
 #include "platform/VirtualKeys.h"
 #include "settings/Settings.h"
-#include "ui/TargetWindowTracker.h"
 
 #include <algorithm>
 #include <utility>

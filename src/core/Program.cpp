@@ -6,7 +6,6 @@
 #include "clips/ClipHandlers.h"
 #include "clips/ClipMenu.h"
 #include "clips/MainWindowClipView.h"
-#include "core/ApplicationRulesKeeper.h"
 #include "core/CalcCommands.h"
 #include "core/HoldSwitches.h"
 #include "core/Hotkeys.h"
@@ -35,6 +34,7 @@
 #include "tools/frmArea.h"
 #include "typing/KeystrokeOutput.h"
 #include "ui/Appearance.h"
+#include "ui/ApplicationRulesKeeper.h"
 #include "ui/ApplicationRulesWindow.h"
 #include "ui/ArrangeMainWindow.h"
 #include "ui/Autostart.h"
@@ -333,7 +333,6 @@ void Program::CreateMainWindowAndHoldMenu() {
 
 void Program::CreateClipSubsystem() {
     clipView_ = std::make_unique<MainWindowClipView>(*mainWindow_);
-    auto bringTarget = [this] { target_.BringToFront(); };
     auto clipsChanged = [this] { ClipsChanged(); };
     clipMenu_ = std::make_unique<ClipMenu>(ClipMenu::Context{.Desktop = platform_,
                                                              .Output = *output_,
@@ -342,7 +341,7 @@ void Program::CreateClipSubsystem() {
                                                              .Setting = Setting,
                                                              .CapsLockOn = CapsLockOn,
                                                              .WindowTitle = WindowTitle,
-                                                             .BringTargetToFront = bringTarget,
+                                                             .Target = target_,
                                                              .ClipsChanged = clipsChanged,
                                                              .PasteToPickList = [this](const QString& text) {
                                                                  if (pickLists_) {
@@ -356,19 +355,18 @@ void Program::CreateClipSubsystem() {
         .Menu = *clipMenu_,
         .Window = *clipView_,
         .Setting = Setting,
-        .BringTargetToFront = bringTarget,
+        .Target = target_,
         .ClipsChanged = clipsChanged,
         .KeepsClipsHere = [this] { return !applicationRules_ || applicationRules_->KeepsClipsInTarget(); }});
 }
 
 void Program::CreateHotkeysAndCommands() {
-    auto bringTarget = [this] { target_.BringToFront(); };
     hotkeys_ = std::make_unique<Hotkeys>(
         Hotkeys::Context{.Desktop = platform_,
                          .Output = *output_,
                          .ClipsCapture = *clipCapture_,
                          .ClipsMenu = *clipMenu_,
-                         .BringTargetToFront = bringTarget,
+                         .Target = target_,
                          .MainWindowMinimised = [this] { return mainWindow_->isMinimized(); },
                          .WindowCopy = [this] { windowCopy_->Run(); },
                          .OpenEditor = [this] { editor_->OpenFromMenu(); }});
@@ -383,7 +381,7 @@ void Program::CreateHotkeysAndCommands() {
                                                              .Setting = Setting,
                                                              .SettingsChanged = SettingsChanged,
                                                              .DatabaseChanged = Database.DatabaseChanged,
-                                                             .BringTargetToFront = bringTarget});
+                                                             .Target = target_});
 }
 
 void Program::CreateMainLoop() {
@@ -420,7 +418,7 @@ void Program::RegisterClipControls() {
                           .Menu = *clipMenu_,
                           .Output = *output_,
                           .Setting = Setting,
-                          .BringTargetToFront = [this] { target_.BringToFront(); }});
+                          .Target = target_});
 }
 
 void Program::ClipsChanged() {

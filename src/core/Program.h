@@ -4,6 +4,7 @@
 #include "expander/TypingCounters.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TargetWindowTracker.h"
 #include "settings/DictionaryConfig.h"
 #include "settings/HotkeyTable.h"
 #include "settings/Settings.h"
@@ -11,7 +12,6 @@
 #include "shortforms/SessionRecovery.h"
 #include "shortforms/ShortFormDatabase.h"
 #include "shortforms/ShortFormStore.h"
-#include "ui/TargetWindowTracker.h"
 
 #include <QString>
 #include <QStringList>

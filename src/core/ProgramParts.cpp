@@ -2,12 +2,11 @@
 // desktop tools, the tray icon and the rules for applications, each given what it needs of the others.
 #include "core/Program.h"
 
-#include "core/ApplicationRulesKeeper.h"
 #include "core/HoldSwitches.h"
 #include "core/Hotkeys.h"
-#include "core/PickListWiring.h"
 #include "core/ProgramFolderSetup.h"
 #include "expander/WordCapture.h"
+#include "picklists/PickListWiring.h"
 #include "picklists/PickLists.h"
 #include "picklists/frmPick.h"
 #include "settings/ImageEditor.h"
@@ -22,6 +21,7 @@
 #include "tools/frmArea.h"
 #include "typing/KeystrokeOutput.h"
 #include "ui/Appearance.h"
+#include "ui/ApplicationRulesKeeper.h"
 #include "ui/ApplicationRulesWindow.h"
 #include "ui/Autostart.h"
 #include "ui/HoldMenu.h"
@@ -69,7 +69,7 @@ void Program::CreateShortFormTools() {
         // The word was typed in the window the editor was opened from.
         .QueueReplacement =
             [this](const QString& text) { capture_->QueueReplacement(text, target_.TargetWindow()); },
-        .BringTargetToFront = [this] { target_.BringToFront(); },
+        .Target = target_,
         .LookUpInDictionary = [this](const QString& word) { dictionaryLookUp_->LookUpInDictionary(word); },
         .WindowShown =
             [this](bool shown) {
@@ -139,8 +139,7 @@ void Program::CreatePickListWindow() {
 void Program::CreateTools() {
     windowCopy_ = std::make_unique<WindowCopy>(WindowCopy::Context{
         .Desktop = platform_,
-        .TargetWindow = [this] { return target_.TargetWindow(); },
-        .BringTargetToFront = [this] { target_.BringToFront(); },
+        .Target = target_,
         .MainWindowMinimised = [this] { return mainWindow_->isMinimized(); },
         .ShowMainWindow = [this](bool shown) { ShowMainWindowQuietly(*mainWindow_, shown); },
         .ImageEditor =
@@ -151,7 +150,7 @@ void Program::CreateTools() {
         .ImageFolder = {},
         .WindowTitle = WindowTitle});
     selectionSort_ = std::make_unique<SelectionSort>(
-        SelectionSort::Context{platform_, *output_, [this] { target_.BringToFront(); }});
+        SelectionSort::Context{.Desktop = platform_, .Output = *output_, .Target = target_});
     area_ = std::make_unique<frmArea>(
         frmArea::Context{.Desktop = platform_,
                          .HelpFilePath = HelpFilePath(folder_, QStringLiteral("MAHelp.html")),

@@ -2,6 +2,7 @@
 
 #include "expander/TypingCounters.h"
 #include "platform/Platform.h"
+#include "platform/TargetWindowTracker.h"
 #include "platform/VirtualKeys.h"
 #include "settings/Settings.h"
 #include "typing/KeystrokeOutput.h"
@@ -9,7 +10,6 @@
 #include "typing/frmDat.h"
 #include "typing/frmInit.h"
 #include "ui/MainWindowEvents.h"
-#include "ui/TargetWindowTracker.h"
 
 SpacesKeysEvents::SpacesKeysEvents(Context context)
     : c_(context), dat_(std::make_unique<frmDat>(c_.Desktop, c_.Setting, [this] { MarkSettingsChanged(); })),

@@ -3,6 +3,7 @@
 
 #include "picklists/frmPick.h"
 #include "platform/Platform.h"
+#include "platform/TargetWindowTracker.h"
 #include "settings/Settings.h"
 #include "typing/MacroBuffer.h"
 
@@ -37,7 +38,7 @@ void PickLists::ToggleMacroRecording() {
         recorder_.Start();
         window_->setWindowTitle(RecordingCaption);
         window_->txtExp->setFocus();
-        c_.BringTargetToFront();
+        c_.Target.BringToFront();
         return;
     }
     const qsizetype cutAt = recordingAtPress_ >= 0 ? recordingAtPress_ : recorder_.Buffer.size();
@@ -57,7 +58,7 @@ void PickLists::ToggleMacroRecording() {
     }
     UpdateCaption();
     window_->txtExp->setFocus();
-    c_.BringTargetToFront();
+    c_.Target.BringToFront();
 }
 
 void PickLists::AbandonRecording() {

@@ -3,6 +3,7 @@
 #include "picklists/frmPick.h"
 #include "picklists/frmPickEntry.h"
 #include "platform/Platform.h"
+#include "platform/TargetWindowTracker.h"
 #include "settings/Settings.h"
 #include "typing/KeystrokeOutput.h"
 
@@ -127,7 +128,7 @@ void PickLists::PasteToPickList(const QString& text) {
 }
 
 void PickLists::RunLastPickText() {
-    c_.BringTargetToFront();
+    c_.Target.BringToFront();
     const QString& text = c_.LastPickText;
     if (text.isEmpty() || text[0] < u'!') {
         return;
@@ -217,10 +218,10 @@ void PickLists::ChooseOption(QChar list) {
 void PickLists::cmdPaste_Click() {
     PasteToPickList({});
     c_.Output.TypeText(QStringLiteral("{R1}"));
-    c_.BringTargetToFront();
+    c_.Target.BringToFront();
 }
 
 void PickLists::cmdChar_Click(int index) {
-    c_.BringTargetToFront();
+    c_.Target.BringToFront();
     c_.Output.TypeText(frmPick::Characters[index]);
 }

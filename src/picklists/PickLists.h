@@ -12,6 +12,7 @@
 class KeystrokeOutput;
 class Platform;
 class QWidget;
+class TargetWindowTracker;
 class frmPick;
 class frmPickEntry;
 struct Settings;
@@ -34,7 +35,8 @@ public:
         std::function<bool()> AskAccessCode;
         // Hides the access-code prompt when it is showing (another list was chosen meanwhile).
         std::function<void()> HideAccessPrompt;
-        std::function<void()> BringTargetToFront;
+        // The application the user works in, brought back to the front before the program types.
+        TargetWindowTracker& Target;
         // The main window, beside which the list window is placed.
         QWidget& MainWindow;
         // A line was typed by a click: the typing statistics count it.

@@ -2,6 +2,7 @@
 
 #include "platform/KeyMemory.h"
 #include "platform/Platform.h"
+#include "platform/TargetWindowTracker.h"
 #include "settings/Settings.h"
 #include "shortforms/Marks.h"
 #include "shortforms/ShortFormDatabase.h"
@@ -508,5 +509,5 @@ void frmEdit::Form_Unload() {
     }
     // The main window never takes the focus here: it goes back to the application the user works in.
     // Caps Lock stays as the user left it: the main loop reads its state again.
-    context_.BringTargetToFront();
+    context_.Target.BringToFront();
 }

@@ -7,13 +7,14 @@
 
 #include <functional>
 
-class frmPFDisp;
 class Platform;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class ShortFormDatabase;
+class TargetWindowTracker;
+class frmPFDisp;
 struct Settings;
 
 // The short-form editor, "Edit, Add or Delete": the user adds a short form, changes its expansion,
@@ -41,7 +42,8 @@ public:
         // The word the user has just typed in the application; the replacement queued for it.
         std::function<QString()> TypedWord;
         std::function<void(const QString&)> QueueReplacement;
-        std::function<void()> BringTargetToFront;
+        // The application the user works in, brought back to the front before the program types.
+        TargetWindowTracker& Target;
         std::function<void(const QString&)> LookUpInDictionary;
         // The editor's window was shown (true) or closed: it is one of the program's own windows then.
         std::function<void(bool shown)> WindowShown;

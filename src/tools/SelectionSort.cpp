@@ -1,6 +1,7 @@
 #include "tools/SelectionSort.h"
 
 #include "platform/Platform.h"
+#include "platform/TargetWindowTracker.h"
 #include "platform/Waits.h"
 #include "tools/ParagraphSort.h"
 #include "typing/KeystrokeOutput.h"
@@ -9,7 +10,7 @@ QString SelectionSort::CopyTargetSelection() {
     Platform& desktop = c_.Desktop;
     desktop.ClearClipboard();
     WaitSeconds(desktop, 0.01);
-    c_.BringTargetToFront();
+    c_.Target.BringToFront();
     WaitSeconds(desktop, 0.02);
     c_.Output.TypeText(QStringLiteral("{^c}"));
     WaitSeconds(desktop, 0.05);

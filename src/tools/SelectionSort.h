@@ -6,6 +6,7 @@
 
 class KeystrokeOutput;
 class Platform;
+class TargetWindowTracker;
 
 // The Edit menu's two sort items: the selection of the application the user works in is copied,
 // its paragraphs sorted, and the sorted text typed over the still selected text.
@@ -14,8 +15,8 @@ public:
     struct Context {
         Platform& Desktop;
         KeystrokeOutput& Output;
-        // Brings the application the user works in back to the front.
-        std::function<void()> BringTargetToFront;
+        // The application the user works in, brought back to the front before the program types.
+        TargetWindowTracker& Target;
     };
 
     explicit SelectionSort(Context context) : c_(std::move(context)) {}

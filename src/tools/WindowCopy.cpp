@@ -1,6 +1,7 @@
 #include "tools/WindowCopy.h"
 
 #include "platform/ProgramFolder.h"
+#include "platform/TargetWindowTracker.h"
 #include "platform/Waits.h"
 
 #include <QDateTime>
@@ -39,7 +40,7 @@ QString WindowCopy::DefaultImageFolder() {
 }
 
 void WindowCopy::Run() {
-    c_.BringTargetToFront();
+    c_.Target.BringToFront();
     const QByteArray png = TakePicture();
     if (png.isEmpty()) {
         Tell(QStringLiteral("Window Copy could not take the picture of the window."));
@@ -73,7 +74,7 @@ QByteArray WindowCopy::TakePicture() {
         c_.ShowMainWindow(false);
         WaitSeconds(desktop, PauseWhileHidden);
     }
-    const QByteArray png = desktop.CaptureWindowImage(c_.TargetWindow());
+    const QByteArray png = desktop.CaptureWindowImage(c_.Target.TargetWindow());
     if (minimised) {
         WaitSeconds(desktop, PauseWhenMinimised);
     } else {

@@ -10,13 +10,15 @@
 // Window copy: the picture of the window the user last worked in (the whole screen when that was the
 // desktop) goes onto the clipboard as an image and into the user's image editor, as a PNG file in a
 // private folder, ready to edit and save. The main window steps aside while the picture is taken.
+class TargetWindowTracker;
+
 class WindowCopy {
 public:
     struct Context {
         Platform& Desktop;
-        // The application the user works in (0: the desktop), and the way to bring it to the front.
-        std::function<WindowHandle()> TargetWindow;
-        std::function<void()> BringTargetToFront;
+        // The application the user works in (its window 0: the desktop), brought back to the front
+        // before the copy.
+        TargetWindowTracker& Target;
         // The main window: whether it is minimised, and hiding or showing it again.
         std::function<bool()> MainWindowMinimised;
         std::function<void(bool shown)> ShowMainWindow;

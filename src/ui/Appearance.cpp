@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TargetWindowTracker.h"
 #include "settings/Settings.h"
 #include "ui/ArrangeMainWindow.h"
 #include "ui/Colours.h"
@@ -9,7 +10,6 @@
 #include "ui/Introduction.h"
 #include "ui/MainWindowEvents.h"
 #include "ui/MainWindowFit.h"
-#include "ui/TargetWindowTracker.h"
 #include "ui/frmColor.h"
 #include "ui/frmPFDisp.h"
 #include "ui/frmTip.h"

@@ -3,9 +3,9 @@
 #include "DatabaseFixture.h"
 #include "ProgramHarness.h"
 
-#include "core/ApplicationRulesKeeper.h"
 #include "expander/ExpansionDisplay.h"
 #include "platform/VirtualKeys.h"
+#include "ui/ApplicationRulesKeeper.h"
 #include "ui/ApplicationRulesWindow.h"
 #include "ui/frmPFDisp.h"
 #include "ui/frmZarozuv.h"

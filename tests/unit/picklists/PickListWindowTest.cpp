@@ -2,6 +2,7 @@
 // controls, and which line a click reaches, however the list is scrolled.
 #include "picklists/PickLists.h"
 #include "picklists/frmPick.h"
+#include "platform/TargetWindowTracker.h"
 #include "platform/sim/SimDesktop.h"
 #include "settings/Settings.h"
 #include "typing/KeystrokeOutput.h"
@@ -46,6 +47,7 @@ protected:
     QString LastPickText;
     bool PickList5Password = true;
     QWidget MainWindow;
+    TargetWindowTracker Target{Desktop.Platform()};
     std::vector<PickLine> Lines;
     PickLists Picks{PickLists::Context{
         .Desktop = Desktop.Platform(),
@@ -59,7 +61,7 @@ protected:
         .PickList5Password = PickList5Password,
         .AskAccessCode = [] { return false; },
         .HideAccessPrompt = {},
-        .BringTargetToFront = [] {},
+        .Target = Target,
         .MainWindow = MainWindow,
         .CountTyping = {},
         .ShowMainWindow = {},

@@ -1,13 +1,13 @@
-#include "core/PickListWiring.h"
+#include "picklists/PickListWiring.h"
 
 #include "picklists/PickLists.h"
 #include "picklists/frmPick.h"
 #include "picklists/frmPickEntry.h"
 #include "platform/Platform.h"
+#include "platform/TargetWindowTracker.h"
 #include "settings/Settings.h"
 #include "shortforms/PickListEntries.h"
 #include "ui/MainWindowEvents.h"
-#include "ui/TargetWindowTracker.h"
 #include "ui/frmZarozuv.h"
 
 namespace {
@@ -85,7 +85,7 @@ std::unique_ptr<PickLists> CreatePickLists(const PickListWiring& w) {
         .PickList5Password = w.PickList5Password,
         .AskAccessCode = w.AskAccessCode,
         .HideAccessPrompt = w.HideAccessPrompt,
-        .BringTargetToFront = [&target = w.Target] { target.BringToFront(); },
+        .Target = w.Target,
         .MainWindow = w.MainWindow,
         .CountTyping = w.CountTyping,
         .ShowMainWindow = w.ShowMainWindow,

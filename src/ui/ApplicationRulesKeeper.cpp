@@ -1,9 +1,9 @@
-#include "core/ApplicationRulesKeeper.h"
+#include "ui/ApplicationRulesKeeper.h"
 
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TargetWindowTracker.h"
 #include "settings/ApplicationRulesFile.h"
-#include "ui/TargetWindowTracker.h"
 
 void ApplicationRulesKeeper::Load(bool saveChanges) {
     saveChanges_ = saveChanges;

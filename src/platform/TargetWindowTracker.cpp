@@ -1,4 +1,4 @@
-#include "ui/TargetWindowTracker.h"
+#include "platform/TargetWindowTracker.h"
 
 #include "platform/Waits.h"
 
