@@ -84,11 +84,11 @@ void Hotkeys::RepeatPick() {
     if (KeyOf(HotkeyAction::RepeatPick) != 0) {
         WaitForRelease(context_.Desktop, KeyOf(HotkeyAction::RepeatPick));
     }
-    if (LastPickText.isEmpty()) {
+    if (context_.LastPickText.isEmpty()) {
         return;
     }
     context_.Target.BringToFront();
-    context_.Output.TypeText(LastPickText); // its marks were read when the list was built
+    context_.Output.TypeText(context_.LastPickText); // its marks were read when the list was built
 }
 
 void Hotkeys::PastePlainHotkey(bool waitYielding) {

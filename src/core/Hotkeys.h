@@ -30,6 +30,8 @@ public:
         ClipMenu& ClipsMenu;
         // The application the user works in, brought back to the front before the program types.
         TargetWindowTracker& Target;
+        // The last pick-list entry typed, repeated by F8.
+        const QString& LastPickText;
         // F6 while the main window is minimised copies the window the user works in.
         std::function<bool()> MainWindowMinimised;
         std::function<void()> WindowCopy;
@@ -56,8 +58,6 @@ public:
     // Shows the clip menu, or closes it, and waits until P is up (Alt + P, in either mode).
     void ToggleClipMenu();
 
-    // The last pick-list entry typed, repeated by F8.
-    QString LastPickText;
     // The global keys as the user chose them.
     HotkeyTable Table;
     // While an application whose rule says "do not expand" is in front, the global keys that are

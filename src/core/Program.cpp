@@ -317,17 +317,26 @@ void Program::CreateMainWindowAndHoldMenu() {
         .SetEditorFontSize = [this](int points) { SetEditorFontSize(points); }});
     appearance_->RegisterHandlers(mainWindow_->Events());
     holdSwitches_ = std::make_unique<HoldSwitches>(HoldSwitchContext{
-        Setting, ExpanderRunning, SettingsChanged, PickList5Password, *mainWindow_, *panel_, platform_,
-        [this] { return AskAccessCode(); },
-        [this](bool rebuildSettings) { return databaseKeeper_.SaveDatabase(rebuildSettings); },
-        [this] { KeyMemory::ClearKeyMemory(platform_); }, [this] { appearance_->cmdIntro_Click(); },
-        [this] { appearance_->AppendIntroduction(); },
-        [this] {
-            if (pickLists_) {
-                pickLists_->HidePickList();
-            }
-        },
-        [this](int) { appearance_->Form_Resize(); }});
+        .Setting = Setting,
+        .ExpanderRunning = ExpanderRunning,
+        .SettingsChanged = SettingsChanged,
+        .PickList5Password = PickList5Password,
+        .MainWindow = *mainWindow_,
+        .Panel = *panel_,
+        .Desktop = platform_,
+        .AskAccessCode = [this] { return AskAccessCode(); },
+        .SaveDatabase = [this](bool rebuildSettings) { return databaseKeeper_.SaveDatabase(rebuildSettings); },
+        .ClearKeyMemory = [this] { KeyMemory::ClearKeyMemory(platform_); },
+        .IntroductionAction = [this] { appearance_->cmdIntro_Click(); },
+        .AppendIntroduction = [this] { appearance_->AppendIntroduction(); },
+        .HidePickList =
+            [this] {
+                if (pickLists_) {
+                    pickLists_->HidePickList();
+                }
+            },
+        // The main window's fit measures the rows it shows, the Calc Sheet's among them.
+        .LayOutMainWindow = [this](int /*allowanceTwips*/) { appearance_->Form_Resize(); }});
     holdSwitches_->RegisterHandlers(mainWindow_->Events());
 }
 
@@ -367,6 +376,7 @@ void Program::CreateHotkeysAndCommands() {
                          .ClipsCapture = *clipCapture_,
                          .ClipsMenu = *clipMenu_,
                          .Target = target_,
+                         .LastPickText = LastPickText,
                          .MainWindowMinimised = [this] { return mainWindow_->isMinimized(); },
                          .WindowCopy = [this] { windowCopy_->Run(); },
                          .OpenEditor = [this] { editor_->OpenFromMenu(); }});

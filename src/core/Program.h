@@ -146,6 +146,8 @@ private:
     // Choosing pick list 5 asks for the access code; on at every start where an access code is set up,
     // not kept in the settings.
     bool PickList5Password = true;
+    // The last pick-list entry typed: F8 types it again.
+    QString LastPickText;
 
     Platform& platform_;
     ProgramFolder folder_;

@@ -106,7 +106,7 @@ void Program::CreatePickListWindow() {
         .Setting = Setting,
         .ExpanderRunning = ExpanderRunning,
         .Database = Database,
-        .LastPickText = hotkeys_->LastPickText,
+        .LastPickText = LastPickText,
         .PickList5Password = PickList5Password,
         .MainWindow = *mainWindow_,
         .Target = target_,

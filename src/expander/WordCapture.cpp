@@ -148,8 +148,7 @@ void WordCapture::Perform(const CountKeystroke&) {
 
 void WordCapture::Perform(const CountExpansion& action) {
     ctx_.Counters.ExpansionCount += 1;
-    ctx_.Counters.SavedCount += action.Saved - ctx_.Output.CodeKeyAdjust;
-    ctx_.Output.CodeKeyAdjust = 0;
+    ctx_.Counters.SavedCount += action.Saved - ctx_.Output.TakeCodeKeyAdjust();
 }
 
 // --- The display --------------------------------------------------------------------------------

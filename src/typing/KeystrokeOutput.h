@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <set>
+#include <utility>
 #include <vector>
 
 // Everything the program puts into another application is typed here, as synthetic key and pointer
@@ -60,6 +61,9 @@ public:
     void ReleaseCtrlKeys();
     void ReleaseAltKeys();
 
+    // The correction to the keystrokes-saved count from the macro codes typed since the last call.
+    int32_t TakeCodeKeyAdjust() { return std::exchange(codeKeyAdjust_, 0); }
+
     // Brings the target window to the front (set by the main loop; nothing happens while unset).
     std::function<void()> BringTargetToFront;
     // How the characters of a text go into the application typed in (unset: keys). Pasted, each run
@@ -72,7 +76,6 @@ public:
     bool FirstClipboardChar = true; // the next pasted character gets the paste-and-undo preamble
     int16_t SeqNumber = 1;          // typed by the next sequential print code
     uint8_t SeqWidth = 4;           // minimum digits of the sequential print
-    int32_t CodeKeyAdjust = 0;      // correction to the keystrokes-saved count from macro codes
 
 private:
     // What one TypeText call needs to put the user's clipboard back.
@@ -123,4 +126,5 @@ private:
     int typingDepth_ = 0;    // nested TypeText calls under way
     std::set<int> keysDown_; // keys the program pressed and has not released, modifiers by generic key
     std::set<int> keysHeld_; // of those, the ones a text holds down on purpose ("{^+}")
+    int32_t codeKeyAdjust_ = 0; // correction to the keystrokes-saved count from macro codes
 };

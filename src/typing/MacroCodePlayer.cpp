@@ -79,7 +79,7 @@ void KeystrokeOutput::Play(const SequentialWidthCode& code) {
 }
 
 void KeystrokeOutput::Play(const KeysCode& code) {
-    CodeKeyAdjust += code.KeyAdjust;
+    codeKeyAdjust_ += code.KeyAdjust;
     for (int round = 0; round < code.Count; ++round) {
         PlayRound(code);
     }

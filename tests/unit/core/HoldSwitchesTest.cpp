@@ -76,23 +76,24 @@ protected:
     std::vector<int> layouts;
     int keyMemoryClears = 0;
     HoldSwitches switches{HoldSwitchContext{
-        setting,
-        expanderRunning,
-        settingsChanged,
-        pickList5Password,
-        window,
-        panel,
-        desktop.Platform(),
-        [this] { return prompt.AskAccessCode(AccessCode::CodeOf(setting.AccessNumber), window); },
-        [this](bool rebuildSettings) {
-            saves.push_back(rebuildSettings);
-            return true;
-        },
-        [this] { ++keyMemoryClears; },
-        {},
-        {},
-        {},
-        [this](int allowance) { layouts.push_back(allowance); }}};
+        .Setting = setting,
+        .ExpanderRunning = expanderRunning,
+        .SettingsChanged = settingsChanged,
+        .PickList5Password = pickList5Password,
+        .MainWindow = window,
+        .Panel = panel,
+        .Desktop = desktop.Platform(),
+        .AskAccessCode = [this] { return prompt.AskAccessCode(AccessCode::CodeOf(setting.AccessNumber), window); },
+        .SaveDatabase =
+            [this](bool rebuildSettings) {
+                saves.push_back(rebuildSettings);
+                return true;
+            },
+        .ClearKeyMemory = [this] { ++keyMemoryClears; },
+        .IntroductionAction = {},
+        .AppendIntroduction = {},
+        .HidePickList = {},
+        .LayOutMainWindow = [this](int allowance) { layouts.push_back(allowance); }}};
 };
 
 TEST_F(HoldSwitchesTest, DisplayModesLeaveAtMostOneOnAndShowThePanelForItsMode) {

@@ -103,7 +103,7 @@ TEST_F(TypingFixture, ButtonCodes) {
 
 TEST_F(TypingFixture, CodesCorrectTheKeystrokesSavedCount) {
     Output.TypeText(u"{B3}{^c}{W2}{BA}"_s);
-    EXPECT_EQ(Output.CodeKeyAdjust, (4 - 3) + 2 + (4 - 2) + (4 - 10));
+    EXPECT_EQ(Output.TakeCodeKeyAdjust(), (4 - 3) + 2 + (4 - 2) + (4 - 10));
 }
 
 TEST_F(TypingFixture, CapsLockOffTurnsItOffAndForgetsTheUsersLetters) {
