@@ -5,7 +5,7 @@
 
 1. Layers. Every file under src/ belongs to the folder it sits in; its #include "folder/..." lines may
    name only the folders that LAYERS allows that folder. The table follows the design's layers:
-   platform <- settings <- typing, ui <- shortforms <- expander, clips, calcsheet, picklists, tools <-
+   platform <- settings <- ui <- typing <- shortforms <- expander, clips, calcsheet, picklists, tools <-
    core.
    The x11 backend and the simulated desktop build on the platform interface alone, nothing in src/
    includes the simulated desktop (it is for tests), and only platform/x11 includes X11 headers.
@@ -32,7 +32,8 @@ SRC = TOP / "src"
 LAYER_ORDER = [
     ["platform"],
     ["settings"],
-    ["typing", "ui"],
+    ["ui"],
+    ["typing"],
     ["shortforms"],
     ["expander", "clips", "calcsheet", "picklists", "tools"],
     ["core"],

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "settings/Settings.h"
+#include "ui/FormGeometry.h"
 
 #include <QColor>
 #include <QHBoxLayout>
@@ -12,12 +13,7 @@
 
 namespace {
 
-constexpr int StandardTwipsPerPixel = 15;
 constexpr double LabelPointSize = 13.5;
-
-int Pixels(int twips, int twipsPerPixel) {
-    return qRound(static_cast<double>(twips) / (twipsPerPixel > 0 ? twipsPerPixel : StandardTwipsPerPixel));
-}
 
 QColor ColourOfNumber(int colourNumber) {
     return QColor(colourNumber & 0xFF, (colourNumber >> 8) & 0xFF, (colourNumber >> 16) & 0xFF);
@@ -74,10 +70,11 @@ QString InPlacePreview::Text() const {
 }
 
 void InPlacePreview::PlaceBesideCaret() {
+    const FormGeometry at(platform_);
     if (const std::optional<QRect> caret = platform_.CaretRectangle()) {
         // Just below the caret's line, where the rest of the word would stand; above it where the
         // screen ends below.
-        const int screenHeight = Pixels(platform_.ScreenHeightTwips(), platform_.TwipsPerPixelY());
+        const int screenHeight = at.Y(platform_.ScreenHeightTwips());
         int top = caret->bottom() + CaretGap;
         if (top + height() > screenHeight) {
             top = std::max(0, caret->top() - CaretGap - height());
@@ -85,6 +82,5 @@ void InPlacePreview::PlaceBesideCaret() {
         move(caret->left(), top);
         return;
     }
-    move(Pixels(setting_.PanelLeft, platform_.TwipsPerPixelX()),
-         Pixels(setting_.PanelTop, platform_.TwipsPerPixelY()));
+    move(at.X(setting_.PanelLeft), at.Y(setting_.PanelTop));
 }

@@ -4,6 +4,7 @@
 
 #include "picklists/frmPick.h"
 #include "platform/Platform.h"
+#include "ui/FormGeometry.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -24,9 +25,8 @@ struct MainPlace {
 
 MainPlace PlaceOf(const QWidget& window, Platform& platform) {
     const QRect frame = window.frameGeometry();
-    const int perPixelX = std::max(1, platform.TwipsPerPixelX());
-    const int perPixelY = std::max(1, platform.TwipsPerPixelY());
-    return {frame.x() * perPixelX, frame.y() * perPixelY, frame.width() * perPixelX};
+    const FormGeometry at(platform);
+    return {at.TwipsX(frame.x()), at.TwipsY(frame.y()), at.TwipsX(frame.width())};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "picklists/frmPick.h"
 
 #include "platform/Platform.h"
+#include "ui/FormControls.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int StandardTwipsPerPixel = 15;
 constexpr int ButtonTop = 30;
 constexpr int ButtonHeight = 255;
 constexpr int ListTop = 540;
@@ -25,10 +25,6 @@ constexpr int EntriesWidthAllowance = 351; // the entries box is this much narro
 
 const QString PasteToolTip =
     QStringLiteral("Paste text copied from any source to make a new pick list entry");
-
-int ValidTwipsPerPixel(int twipsPerPixel) {
-    return twipsPerPixel > 0 ? twipsPerPixel : StandardTwipsPerPixel;
-}
 
 QColor ColourOfNumber(int colourNumber) {
     return QColor(colourNumber & 0xFF, (colourNumber >> 8) & 0xFF, (colourNumber >> 16) & 0xFF);
@@ -43,8 +39,7 @@ const std::array<QString, 8> frmPick::Characters = {
 
 frmPick::frmPick(Platform& platform, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint),
-      twipsPerPixelX_(ValidTwipsPerPixel(platform.TwipsPerPixelX())),
-      twipsPerPixelY_(ValidTwipsPerPixel(platform.TwipsPerPixelY())) {
+      at_(platform) {
     setObjectName(QStringLiteral("frmPick"));
     setWindowTitle(QStringLiteral("Pick List - F6"));
     cmdPLHelp = AddButton(QStringLiteral("cmdPLHelp"), QStringLiteral("?"),
@@ -72,21 +67,18 @@ frmPick::frmPick(Platform& platform, QWidget* parent)
     Command1 = AddButton(QStringLiteral("Command1"), QStringLiteral("Paste to Pick L."), PasteToolTip, 3000,
                          ButtonTop, 1275, ButtonHeight);
 
-    Label1 = new QLabel(QStringLiteral("E"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = FormControls::Label(*this, QStringLiteral("Label1"), QStringLiteral("E"));
     Label1->setToolTip(QStringLiteral(
         "Click entries in this column to edit them. Click entries in the right column to run them."));
-    Place(*Label1, 30, 280, 150, 240);
-    lblListNum = new QLabel(QStringLiteral("List to use:"), this);
-    lblListNum->setObjectName(QStringLiteral("lblListNum"));
+    FormControls::Place(*Label1, at_, 30, 280, 150, 240);
+    lblListNum = FormControls::Label(*this, QStringLiteral("lblListNum"), QStringLiteral("List to use:"));
     lblListNum->setToolTip(QStringLiteral(
         "Click a radio button to choose which of the 5 available Pick Lists you would like to use."));
-    Place(*lblListNum, 300, 285, 960, 240);
+    FormControls::Place(*lblListNum, at_, 300, 285, 960, 240);
     for (int i = 0; i < static_cast<int>(optList.size()); ++i) {
-        optList[i] = new QRadioButton(QString::number(i + 1), this);
-        optList[i]->setObjectName(QStringLiteral("optList%1").arg(i + 1));
-        optList[i]->setAccessibleName(QStringLiteral("List %1").arg(i + 1));
-        Place(*optList[i], 1280 + 240 * i, 330 - 60, 240, 240);
+        optList[i] = FormControls::OptionButton(*this, QStringLiteral("optList%1").arg(i + 1),
+                                                QString::number(i + 1), QStringLiteral("List %1").arg(i + 1));
+        FormControls::Place(*optList[i], at_, 1280 + 240 * i, 330 - 60, 240, 240);
     }
     optList[0]->setChecked(true);
 
@@ -94,7 +86,7 @@ frmPick::frmPick(Platform& platform, QWidget* parent)
     txtShFm->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtExp = AddList(QStringLiteral("txtExp"), QStringLiteral("Pick list entries"), 215, 4060);
     FitCaptions();
-    resize(PixelsX(DesignWidth), PixelsY(ListTop + 495 + 240 + 400) + ListShift());
+    resize(at_.X(DesignWidth), at_.Y(ListTop + 495 + 240 + 400) + ListShift());
     // Clicks only: the application the entries are typed into keeps the keyboard focus.
     setWindowFlag(Qt::WindowDoesNotAcceptFocus, true);
     platform.SetWindowTopmost(*this);
@@ -142,9 +134,9 @@ void frmPick::FitCaptions() {
         right = left + width;
     }
     // The second row: the E column's heading, "List to use:" and the five options, below the buttons.
-    const int rowTop = std::max(PixelsY(280), cmdPLHelp->geometry().bottom() + 2);
-    const int rowHeight = std::max({PixelsY(240), Label1->sizeHint().height(),
-                                    lblListNum->sizeHint().height(), optList[0]->sizeHint().height()});
+    const int rowTop = std::max(at_.Y(280), cmdPLHelp->geometry().bottom() + 2);
+    const int rowHeight = std::max({at_.Y(240), Label1->sizeHint().height(), lblListNum->sizeHint().height(),
+                                    optList[0]->sizeHint().height()});
     Label1->setGeometry(Label1->x(), rowTop, std::max(Label1->width(), Label1->sizeHint().width()),
                         rowHeight);
     right = Label1->geometry().right() + 1;
@@ -157,7 +149,7 @@ void frmPick::FitCaptions() {
         option->setGeometry(left, rowTop, width, rowHeight);
         right = left + width;
     }
-    listTop_ = std::max(PixelsY(ListTop), rowTop + rowHeight + 2);
+    listTop_ = std::max(at_.Y(ListTop), rowTop + rowHeight + 2);
     for (QListWidget* list : {txtShFm, txtExp}) {
         list->move(list->x(), listTop_);
     }
@@ -166,16 +158,15 @@ void frmPick::FitCaptions() {
 }
 
 int frmPick::ListShift() const {
-    return listTop_ - PixelsY(ListTop);
+    return listTop_ - at_.Y(ListTop);
 }
 
 QPushButton* frmPick::AddButton(const QString& name, const QString& caption, const QString& toolTip, int left,
                                 int top, int width, int height) {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(name);
+    auto* button = FormControls::Button(*this, name, caption);
     button->setToolTip(toolTip);
     button->setFocusPolicy(Qt::NoFocus);
-    Place(*button, left, top, width, height);
+    FormControls::Place(*button, at_, left, top, width, height);
     return button;
 }
 
@@ -187,20 +178,8 @@ QListWidget* frmPick::AddList(const QString& name, const QString& accessibleName
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setUniformItemSizes(true);
     list->viewport()->installEventFilter(this);
-    Place(*list, left, ListTop, width, 495);
+    FormControls::Place(*list, at_, left, ListTop, width, 495);
     return list;
-}
-
-void frmPick::Place(QWidget& control, int left, int top, int width, int height) {
-    control.setGeometry(PixelsX(left), PixelsY(top), PixelsX(width), PixelsY(height));
-}
-
-int frmPick::PixelsX(int twips) const {
-    return qRound(static_cast<double>(twips) / twipsPerPixelX_);
-}
-
-int frmPick::PixelsY(int twips) const {
-    return qRound(static_cast<double>(twips) / twipsPerPixelY_);
 }
 
 void frmPick::ShowLines(const std::vector<QString>& lines, int rowTwips, int windowExtraTwips,
@@ -214,11 +193,11 @@ void frmPick::ShowLines(const std::vector<QString>& lines, int rowTwips, int win
         edit->setData(Qt::AccessibleTextRole, QStringLiteral("Edit %1").arg(line));
     }
     const int rows = std::max<int>(1, static_cast<int>(lines.size()));
-    const int boxHeight = PixelsY(rows * rowTwips + boxExtraTwips);
+    const int boxHeight = at_.Y(rows * rowTwips + boxExtraTwips);
     txtShFm->resize(txtShFm->width(), boxHeight);
     txtExp->resize(txtExp->width(), boxHeight);
     resize(width(),
-           PixelsY(rows * rowTwips + windowExtraTwips) + ListShift() - (frameGeometry().height() - height()));
+           at_.Y(rows * rowTwips + windowExtraTwips) + ListShift() - (frameGeometry().height() - height()));
 }
 
 std::vector<QString> frmPick::Lines() const {
@@ -230,23 +209,23 @@ std::vector<QString> frmPick::Lines() const {
 }
 
 int frmPick::LeftTwips() const {
-    return frameGeometry().x() * twipsPerPixelX_;
+    return at_.TwipsX(frameGeometry().x());
 }
 
 int frmPick::TopTwips() const {
-    return frameGeometry().y() * twipsPerPixelY_;
+    return at_.TwipsY(frameGeometry().y());
 }
 
 int frmPick::WidthTwips() const {
-    return frameGeometry().width() * twipsPerPixelX_;
+    return at_.TwipsX(frameGeometry().width());
 }
 
 void frmPick::MoveTwips(int left, int top) {
-    move(PixelsX(left), PixelsY(top));
+    move(at_.X(left), at_.Y(top));
 }
 
 void frmPick::SetWidthTwips(int width) {
-    resize(PixelsX(width) - (frameGeometry().width() - this->width()), height());
+    resize(at_.X(width) - (frameGeometry().width() - this->width()), height());
 }
 
 void frmPick::SetColour(int colourNumber) {
@@ -285,7 +264,7 @@ void frmPick::showEvent(QShowEvent* event) {
 
 void frmPick::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    txtExp->resize(std::max(1, width() - PixelsX(EntriesWidthAllowance)), txtExp->height());
+    txtExp->resize(std::max(1, width() - at_.X(EntriesWidthAllowance)), txtExp->height());
     // "Paste to Pick L." shows where the window is wide enough for it whole ("P" does the same).
     Command1->setVisible(Command1->geometry().right() < width());
 }
@@ -298,7 +277,7 @@ bool frmPick::eventFilter(QObject* watched, QEvent* event) {
             // Both columns are read by the entries' rows, so that a row of one is the row of the other.
             const int row = txtExp->indexAt(QPoint(1, at.y())).row();
             if (watched == txtExp->viewport() && EntriesMouseDown) {
-                EntriesMouseDown(row, at.x() * twipsPerPixelX_);
+                EntriesMouseDown(row, at_.TwipsX(at.x()));
                 return true;
             }
             if (watched == txtShFm->viewport() && EditColumnMouseDown) {

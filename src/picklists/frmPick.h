@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/FormGeometry.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -79,14 +81,10 @@ private:
     QPushButton* AddButton(const QString& name, const QString& caption, const QString& toolTip, int left,
                            int top, int width, int height);
     QListWidget* AddList(const QString& name, const QString& accessibleName, int left, int width);
-    void Place(QWidget& control, int left, int top, int width, int height);
-    int PixelsX(int twips) const;
-    int PixelsY(int twips) const;
     void FitCaptions();
     // How far the lists stand below their designed place, for the captions above them.
     int ListShift() const;
 
-    int twipsPerPixelX_;
-    int twipsPerPixelY_;
+    FormGeometry at_;
     int listTop_ = 0;
 };

@@ -7,6 +7,8 @@
 #include "shortforms/Marks.h"
 #include "shortforms/ShortFormDatabase.h"
 #include "shortforms/TypedWordReplacement.h"
+#include "ui/FormControls.h"
+#include "ui/FormGeometry.h"
 #include "ui/frmPFDisp.h"
 
 #include <QCheckBox>
@@ -24,17 +26,12 @@
 
 namespace {
 
-constexpr int StandardTwipsPerPixel = 15;
 // Where the editor stands above the screen's bottom, in twips, less its own height.
 constexpr int BottomClearanceTwips = 3735 + 400;
 // The expansion box is this much narrower than the window, in twips.
 constexpr int ExpansionBoxMarginTwips = 1920;
 // The panel grows for a text longer than this.
 constexpr int PanelTextLength = 12;
-
-int Pixels(int twips, int twipsPerPixel) {
-    return qRound(static_cast<double>(twips) / (twipsPerPixel > 0 ? twipsPerPixel : StandardTwipsPerPixel));
-}
 
 QString WithoutMarker(QString text) {
     if (!text.isEmpty() && IsMarker(text.back())) {
@@ -60,18 +57,12 @@ QString LookUpExpansion(const ShortFormDatabase& database, const QString& text) 
     return ResolveBackspaces(group.mid(start, (next < 0 ? group.size() : next) - start));
 }
 
+// The editor's buttons tell what they do when pointed at, and Enter in a box presses none of them.
 QPushButton* Button(QWidget& parent, const QString& name, const QString& caption, const QString& tip) {
-    auto* button = new QPushButton(caption, &parent);
-    button->setObjectName(name);
+    auto* button = FormControls::Button(parent, name, caption);
     button->setToolTip(tip);
     button->setAutoDefault(false);
     return button;
-}
-
-QCheckBox* CheckBox(QWidget& parent, const QString& name, const QString& caption) {
-    auto* box = new QCheckBox(caption, &parent);
-    box->setObjectName(name);
-    return box;
 }
 
 } // namespace
@@ -82,23 +73,16 @@ frmEdit::frmEdit(Context context, QWidget* parent)
     setWindowTitle(QStringLiteral("Edit, Add or Delete"));
     setAccessibleName(windowTitle());
     CreateControls();
-    resize(Pixels(WidthTwips, context_.Desktop.TwipsPerPixelX()),
-           Pixels(HeightTwips, context_.Desktop.TwipsPerPixelY()));
+    const FormGeometry at(context_.Desktop);
+    resize(at.X(WidthTwips), at.Y(HeightTwips));
 }
 
 void frmEdit::CreateControls() {
-    lblShFm = new QLabel(QStringLiteral("Short form:"), this);
-    txtShFm = new QLineEdit(this);
-    txtShFm->setObjectName(QStringLiteral("txtShFm"));
-    txtShFm->setAccessibleName(QStringLiteral("Short form:"));
-    lblShFm->setBuddy(txtShFm);
-    lblExpTo = new QLabel(QStringLiteral("Expand to:"), this);
-    txtExpTo = new QLineEdit(this);
-    txtExpTo->setObjectName(QStringLiteral("txtExpTo"));
-    txtExpTo->setAccessibleName(QStringLiteral("Expand to:"));
-    txtExpTo->setMinimumWidth(
-        Pixels(WidthTwips - ExpansionBoxMarginTwips, context_.Desktop.TwipsPerPixelX()));
-    lblExpTo->setBuddy(txtExpTo);
+    lblShFm = FormControls::Label(*this, {}, QStringLiteral("Short form:"));
+    txtShFm = FormControls::TextBox(*this, QStringLiteral("txtShFm"), *lblShFm);
+    lblExpTo = FormControls::Label(*this, {}, QStringLiteral("Expand to:"));
+    txtExpTo = FormControls::TextBox(*this, QStringLiteral("txtExpTo"), *lblExpTo);
+    txtExpTo->setMinimumWidth(FormGeometry(context_.Desktop).X(WidthTwips - ExpansionBoxMarginTwips));
     txtExpTo->installEventFilter(this);
 
     cmdPaste = Button(*this, QStringLiteral("cmdPaste"), QStringLiteral("&Paste"),
@@ -107,9 +91,10 @@ void frmEdit::CreateControls() {
                       QStringLiteral("Paste a pair of curly brackets  into \"Expand to\" for use in macros"));
     cmdCallDict = Button(*this, QStringLiteral("cmdCallDict"), QStringLiteral("&Dictionary"),
                          QStringLiteral("Check spelling of word in \"Expand to\" box"));
-    chkConfirmDelete = CheckBox(*this, QStringLiteral("chkConfirmDelete"), QStringLiteral("Confirm Delete"));
-    chkActivated = CheckBox(*this, QStringLiteral("chkActivated"), QStringLiteral("Activated"));
-    chkAdded = CheckBox(*this, QStringLiteral("chkAdded"), QStringLiteral("Added"));
+    chkConfirmDelete =
+        FormControls::CheckBox(*this, QStringLiteral("chkConfirmDelete"), QStringLiteral("Confirm Delete"));
+    chkActivated = FormControls::CheckBox(*this, QStringLiteral("chkActivated"), QStringLiteral("Activated"));
+    chkAdded = FormControls::CheckBox(*this, QStringLiteral("chkAdded"), QStringLiteral("Added"));
     cmdDelete = Button(
         *this, QStringLiteral("cmdDelete"), QStringLiteral("&Delete Short Form"),
         QStringLiteral("The change will be temporary unless you choose to save before ending this session"));
@@ -119,10 +104,10 @@ void frmEdit::CreateControls() {
     cmdExitSave = Button(*this, QStringLiteral("cmdExitSave"), QStringLiteral("&Save && Exit Edit"),
                          QStringLiteral("Saves this change and any other changes already made during this "
                                         "session to short forms or settings"));
-    lblRemoveInfo =
-        new QLabel(QStringLiteral("To remove a short form from the Pick List, but not delete its"), this);
-    lblRemoveInfo2 =
-        new QLabel(QStringLiteral("     short form, uncheck the Added check box and Save."), this);
+    lblRemoveInfo = FormControls::Label(
+        *this, {}, QStringLiteral("To remove a short form from the Pick List, but not delete its"));
+    lblRemoveInfo2 = FormControls::Label(
+        *this, {}, QStringLiteral("     short form, uncheck the Added check box and Save."));
 
     auto* boxes = new QGridLayout;
     boxes->addWidget(lblShFm, 0, 0);
@@ -198,11 +183,10 @@ void frmEdit::Open(bool fromPickList, const QString& shortForm) {
 
 void frmEdit::Form_Load() {
     Platform& platform = context_.Desktop;
-    const int x = platform.TwipsPerPixelX();
-    const int y = platform.TwipsPerPixelY();
+    const FormGeometry at(platform);
     const int left = (platform.ScreenWidthTwips() - WidthTwips) / 2;
     const int top = platform.ScreenHeightTwips() - BottomClearanceTwips - HeightTwips;
-    move(Pixels(left, x), Pixels(std::max(top, 0), y));
+    move(at.X(left), at.Y(std::max(top, 0)));
     QFont font = txtShFm->font();
     font.setPointSize(context_.Setting.MainFontSize);
     txtShFm->setFont(font);

@@ -2,6 +2,8 @@
 
 #include "platform/Platform.h"
 #include "shortforms/AccessCode.h"
+#include "ui/FormControls.h"
+#include "ui/FormGeometry.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -13,7 +15,6 @@
 
 namespace {
 
-constexpr int StandardTwipsPerPixel = 15;
 // The box's distance from the window's edges.
 constexpr int BoxMarginTwips = 120;
 // How long one wait for window events may last while the prompt is open.
@@ -21,10 +22,6 @@ constexpr int EventWaitMs = 50;
 
 // Colour number &HFF9090 (blue FF, green 90, red 90): light blue.
 const QColor PromptColour(0x90, 0x90, 0xFF);
-
-int Pixels(int twips, int twipsPerPixel) {
-    return qRound(static_cast<double>(twips) / (twipsPerPixel > 0 ? twipsPerPixel : StandardTwipsPerPixel));
-}
 
 } // namespace
 
@@ -40,23 +37,17 @@ frmPassword::frmPassword(Platform& platform, QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    lblAsk = new QLabel(AskText, this);
-    lblAsk->setObjectName(QStringLiteral("lblAsk"));
-    txtPW = new QLineEdit(this);
-    txtPW->setObjectName(QStringLiteral("txtPW"));
-    txtPW->setAccessibleName(QStringLiteral("Access code"));
+    lblAsk = FormControls::Label(*this, QStringLiteral("lblAsk"), AskText);
+    txtPW = FormControls::TextBox(*this, QStringLiteral("txtPW"), *lblAsk, QStringLiteral("Access code"));
     txtPW->setEchoMode(QLineEdit::Password);
     txtPW->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }")); // "*"
-    lblAsk->setBuddy(txtPW);
     connect(txtPW, &QLineEdit::textChanged, this, &frmPassword::txtPW_Change);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK = FormControls::Button(*this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdOK->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, [this] { hide(); });
     // Enter in the box is OK.
     connect(txtPW, &QLineEdit::returnPressed, this, [this] { hide(); });
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel = FormControls::Button(*this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     cmdCancel->setAutoDefault(false);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPassword::Cancel);
 
@@ -70,7 +61,7 @@ frmPassword::frmPassword(Platform& platform, QWidget* parent)
     column->addLayout(buttons);
     column->setSizeConstraint(QLayout::SetFixedSize);
     // The window never narrower than designed.
-    txtPW->setMinimumWidth(Pixels(WidthTwips - 2 * BoxMarginTwips, platform.TwipsPerPixelX()));
+    txtPW->setMinimumWidth(FormGeometry(platform).X(WidthTwips - 2 * BoxMarginTwips));
 }
 
 bool frmPassword::AskAccessCode(const QString& accessCode, const QWidget& beside) {

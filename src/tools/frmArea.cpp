@@ -2,6 +2,8 @@
 
 #include "platform/Platform.h"
 #include "platform/VirtualKeys.h"
+#include "ui/FormControls.h"
+#include "ui/FormGeometry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,13 +19,8 @@
 
 namespace {
 
-constexpr int StandardTwipsPerPixel = 15;
 constexpr int OffsetFromMainWindowTwips = 450;
 const QString Title = QStringLiteral("Area from Map");
-
-int ValidTwipsPerPixel(int twipsPerPixel) {
-    return twipsPerPixel > 0 ? twipsPerPixel : StandardTwipsPerPixel;
-}
 
 bool ButtonDown(Platform& desktop) {
     return (desktop.GetAsyncKeyState(Vk::LeftButton) & 0x8000) != 0 ||
@@ -41,21 +38,15 @@ frmArea::frmArea(Context context)
     BuildControls();
 }
 
-QRect frmArea::Twips(int left, int top, int width, int height) const {
-    const int x = ValidTwipsPerPixel(c_.Desktop.TwipsPerPixelX());
-    const int y = ValidTwipsPerPixel(c_.Desktop.TwipsPerPixelY());
-    return {left / x, top / y, width / x, height / y};
-}
-
 void frmArea::BuildControls() {
     // Laid out by the window's layouts, so that every caption shows whole at any font size and
     // resolution: each unit is an option whose caption is its own name.
-    lblInt = new QLabel(
+    lblInt = FormControls::Label(
+        *this, {},
         QStringLiteral("Provide the info about the Scale on the on-screen map, then click Start and "
-                       "follow the Instructions:"),
-        this);
+                       "follow the Instructions:"));
     lblInt->setWordWrap(true);
-    lblScale = new QLabel(QStringLiteral("Scale on map is in:"), this);
+    lblScale = FormControls::Label(*this, {}, QStringLiteral("Scale on map is in:"));
     optfeet = AddUnit(QStringLiteral("optfeet"), QStringLiteral("feet"), AreaMath::Unit::Feet);
     optfeet->setChecked(true);
     optMiles = AddUnit(QStringLiteral("optMiles"), QStringLiteral("miles"), AreaMath::Unit::Miles);
@@ -71,32 +62,28 @@ void frmArea::BuildControls() {
     units->addWidget(optNM, 1, 2, 1, 2);
     units->setColumnStretch(4, 1);
 
-    lblLen = new QLabel(QStringLiteral("Length of Scale on map:"), this);
-    txtScaleLen = new QLineEdit(this);
-    txtScaleLen->setAccessibleName(lblLen->text());
-    lblLen->setBuddy(txtScaleLen);
+    lblLen = FormControls::Label(*this, {}, QStringLiteral("Length of Scale on map:"));
+    txtScaleLen = FormControls::TextBox(*this, {}, *lblLen);
     txtScaleLen->installEventFilter(this);
     // A new length is a new scale.
     connect(txtScaleLen, &QLineEdit::textEdited, this, [this] { scaleKnown_ = false; });
-    cmdStart = new QPushButton(QStringLiteral("&Start"), this);
-    cmdStart->setAccessibleName(QStringLiteral("Start"));
+    cmdStart = FormControls::Button(*this, {}, QStringLiteral("&Start"), QStringLiteral("Start"));
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
     auto* scale = new QHBoxLayout;
     scale->addWidget(lblLen);
     scale->addWidget(txtScaleLen, 1);
     scale->addWidget(cmdStart);
 
-    cmdHelp = new QPushButton(QStringLiteral("?"), this);
+    cmdHelp = FormControls::Button(*this, {}, QStringLiteral("?"), QStringLiteral("Area from Map Help"));
     cmdHelp->setToolTip(
         QStringLiteral("Area from Map Help - including important stuff to know when using it with "
                        "Google Earth!"));
-    cmdHelp->setAccessibleName(QStringLiteral("Area from Map Help"));
     connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
     auto* help = new QHBoxLayout;
     help->addWidget(cmdHelp);
     help->addStretch(1);
 
-    lblMess = new QLabel(QStringLiteral("Instructions:"), this);
+    lblMess = FormControls::Label(*this, {}, QStringLiteral("Instructions:"));
     lblMess->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblMess->setWordWrap(true);
     lblMess->setAutoFillBackground(true);
@@ -115,18 +102,19 @@ void frmArea::BuildControls() {
     column->addLayout(help);
     column->addWidget(lblMess);
     column->addWidget(txtResults, 1);
-    resize(sizeHint().expandedTo(Twips(0, 0, 3855, 5900).size()));
+    // The designed size in the whole pixels it fills.
+    const FormGeometry at(c_.Desktop);
+    resize(sizeHint().expandedTo(QSize(at.WholeX(3855), at.WholeY(5900))));
 }
 
 QRadioButton* frmArea::AddUnit(const QString& objectName, const QString& caption, AreaMath::Unit unit) {
-    auto* button = new QRadioButton(caption, this);
-    button->setObjectName(objectName);
+    auto* button = FormControls::OptionButton(*this, objectName, caption);
     connect(button, &QRadioButton::clicked, this, [this, unit] { ChooseUnit(unit); });
     return button;
 }
 
 void frmArea::ShowOver(const QRect& mainWindowGeometry, const QColor& backColour) {
-    const int offset = OffsetFromMainWindowTwips / ValidTwipsPerPixel(c_.Desktop.TwipsPerPixelY());
+    const int offset = FormGeometry(c_.Desktop).WholeY(OffsetFromMainWindowTwips);
     // Never narrower or shorter than its captions need, whatever the main window's size.
     const QSize least = minimumSizeHint();
     setGeometry(mainWindowGeometry.left(), mainWindowGeometry.top() + offset,

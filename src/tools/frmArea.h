@@ -66,7 +66,6 @@ protected:
 private:
     void BuildControls();
     QRadioButton* AddUnit(const QString& objectName, const QString& caption, AreaMath::Unit unit);
-    QRect Twips(int left, int top, int width, int height) const;
     void ChooseUnit(AreaMath::Unit unit);
     void BeginMeasurement();
     void RunClickLoop();

@@ -1,8 +1,9 @@
 #include "typing/frmDat.h"
 
 #include "settings/Settings.h"
-#include "typing/DialogGeometry.h"
 #include "typing/SpacesKeys.h"
+#include "ui/FormControls.h"
+#include "ui/FormGeometry.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -15,39 +16,29 @@
 frmDat::frmDat(Platform& platform, Settings& setting, std::function<void()> markSettingsChanged,
                QWidget* parent)
     : QWidget(parent), setting_(setting), markSettingsChanged_(std::move(markSettingsChanged)) {
-    const DialogGeometry at(platform);
+    const FormGeometry at(platform);
     setObjectName(QStringLiteral("frmDat"));
     at.SetUpLaidOutWindow(*this);
     // A dialog of its own, without a task-bar button.
     setWindowFlag(Qt::Tool, true);
     setWindowTitle(QStringLiteral("Zadeduza Customizing"));
 
-    lblDat1 = new QLabel(
+    lblDat1 = FormControls::Label(
+        *this, QStringLiteral("lblDat1"),
         QStringLiteral("Enter the number of spaces you want Ctrl + Space to produce (0 - 100), and "
-                       "likewise with Ctrl + \".  A zero entry turns each of the features off."),
-        this);
-    lblDat1->setObjectName(QStringLiteral("lblDat1"));
+                       "likewise with Ctrl + \".  A zero entry turns each of the features off."));
     lblDat1->setWordWrap(true);
     lblDat1->setMinimumWidth(at.X(3600));
 
     // Each box has its label right beside it, so that the two cannot be mistaken for each other.
-    lblDat2 = new QLabel(QStringLiteral("Spaces for Ctrl + Space:"), this);
-    lblDat2->setObjectName(QStringLiteral("lblDat2"));
-    txtDat1 = new QLineEdit(this);
-    txtDat1->setObjectName(QStringLiteral("txtDat1"));
-    txtDat1->setAccessibleName(lblDat2->text());
-    lblDat2->setBuddy(txtDat1);
+    lblDat2 =
+        FormControls::Label(*this, QStringLiteral("lblDat2"), QStringLiteral("Spaces for Ctrl + Space:"));
+    txtDat1 = FormControls::TextBox(*this, QStringLiteral("txtDat1"), *lblDat2);
+    lblDat3 = FormControls::Label(*this, QStringLiteral("lblDat3"), QStringLiteral("Spaces for Ctrl + \":"));
+    txtDat2 = FormControls::TextBox(*this, QStringLiteral("txtDat2"), *lblDat3);
 
-    lblDat3 = new QLabel(QStringLiteral("Spaces for Ctrl + \":"), this);
-    lblDat3->setObjectName(QStringLiteral("lblDat3"));
-    txtDat2 = new QLineEdit(this);
-    txtDat2->setObjectName(QStringLiteral("txtDat2"));
-    txtDat2->setAccessibleName(lblDat3->text());
-    lblDat3->setBuddy(txtDat2);
-
-    cmdDat1 = new QPushButton(QStringLiteral("&OK"), this);
-    cmdDat1->setObjectName(QStringLiteral("cmdDat1"));
-    cmdDat1->setAccessibleName(QStringLiteral("OK"));
+    cmdDat1 =
+        FormControls::Button(*this, QStringLiteral("cmdDat1"), QStringLiteral("&OK"), QStringLiteral("OK"));
     connect(cmdDat1, &QPushButton::clicked, this, &frmDat::cmdDat1_Click);
 
     auto* boxes = new QGridLayout;
@@ -67,7 +58,7 @@ void frmDat::Open() {
     txtDat1->setText(QString::number(setting_.CtrlSpaceSpaces));
     txtDat2->setText(QString::number(setting_.CtrlQuoteSpaces));
     show();
-    DialogGeometry::Centre(*this);
+    FormGeometry::Centre(*this);
     raise();
     activateWindow();
     txtDat1->setFocus();

@@ -1,7 +1,8 @@
 #include "typing/frmInit.h"
 
-#include "typing/DialogGeometry.h"
 #include "typing/SpacesKeys.h"
+#include "ui/FormControls.h"
+#include "ui/FormGeometry.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,22 +12,19 @@
 
 frmInit::frmInit(Platform& platform, int16_t& seqNumber, QWidget* parent)
     : QWidget(parent), seqNumber_(seqNumber) {
-    const DialogGeometry at(platform);
+    const FormGeometry at(platform);
     setObjectName(QStringLiteral("frmInit"));
     at.SetUpLaidOutWindow(*this);
     setWindowTitle(QStringLiteral("Specify Initial Number"));
 
-    lblInit = new QLabel(QStringLiteral("Input initial number for sequential print {Zp} in macros:"), this);
-    lblInit->setObjectName(QStringLiteral("lblInit"));
+    lblInit =
+        FormControls::Label(*this, QStringLiteral("lblInit"),
+                            QStringLiteral("Input initial number for sequential print {Zp} in macros:"));
     lblInit->setWordWrap(true);
     lblInit->setMinimumWidth(at.X(3780));
-    txtInit = new QLineEdit(this);
-    txtInit->setObjectName(QStringLiteral("txtInit"));
-    txtInit->setAccessibleName(lblInit->text());
-    lblInit->setBuddy(txtInit);
-    cmdInit = new QPushButton(QStringLiteral("&Enter"), this);
-    cmdInit->setObjectName(QStringLiteral("cmdInit"));
-    cmdInit->setAccessibleName(QStringLiteral("Enter"));
+    txtInit = FormControls::TextBox(*this, QStringLiteral("txtInit"), *lblInit);
+    cmdInit = FormControls::Button(*this, QStringLiteral("cmdInit"), QStringLiteral("&Enter"),
+                                   QStringLiteral("Enter"));
     connect(cmdInit, &QPushButton::clicked, this, &frmInit::cmdInit_Click);
 
     auto* row = new QHBoxLayout;

@@ -34,10 +34,6 @@ WindowRect RectOf(const TwipsRect& rect) {
     return {rect.Top, rect.Left, rect.Height, rect.Width};
 }
 
-QRect InPixels(const QRect& twips, int twipsX, int twipsY) {
-    return {twips.x() / twipsX, twips.y() / twipsY, twips.width() / twipsX, twips.height() / twipsY};
-}
-
 } // namespace
 
 Appearance::Appearance(Context context) : c_(std::move(context)) {
@@ -151,9 +147,7 @@ void Appearance::KeepMainWindowOnScreen() {
     if (!window.isVisible() || window.isMaximized() || window.isMinimized()) {
         return;
     }
-    const int twipsX = std::max(1, window.TwipsPerPixelX());
-    const int twipsY = std::max(1, window.TwipsPerPixelY());
-    const QRect workArea = InPixels(c_.Desktop.WorkAreaTwips(), twipsX, twipsY);
+    const QRect workArea = window.Geometry().WholeRect(c_.Desktop.WorkAreaTwips());
     const QRect frame = window.frameGeometry();
     if (workArea.isEmpty() || workArea.contains(frame)) {
         if (frame.size() != window.size()) {
@@ -191,9 +185,9 @@ void Appearance::RememberRectangleAtExit() {
     if (window.isMinimized() || window.isMaximized()) {
         window.showNormal();
     }
-    const std::optional<WindowRect> remembered =
-        WindowPlacement::RectangleToRemember(RectOf(window.RectangleTwips()), Remembered(), start_,
-                                             c_.Setting.PositionFromCommandLine, window.TwipsPerPixelX());
+    const std::optional<WindowRect> remembered = WindowPlacement::RectangleToRemember(
+        RectOf(window.RectangleTwips()), Remembered(), start_, c_.Setting.PositionFromCommandLine,
+        window.Geometry().TwipsPerPixelX());
     if (remembered) {
         SetRemembered(*remembered);
         c_.SettingsChanged = true;
@@ -245,7 +239,7 @@ void Appearance::ColourTargetChosen(ColourTarget target) {
         const int pickWidth = c_.PickListWidthTwips ? c_.PickListWidthTwips() : 0;
         const QRect main = c_.MainWindow.frameGeometry();
         colour_->move(main.left() - colour_->frameGeometry().width() -
-                          pickWidth / std::max(1, c_.MainWindow.TwipsPerPixelX()),
+                          c_.MainWindow.Geometry().WholeX(pickWidth),
                       colour_->y());
         c_.ShowPickList(true);
     }

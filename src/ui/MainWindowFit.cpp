@@ -38,12 +38,7 @@ constexpr int LabelGap = 30; // between the check box and its label
 
 class Fitter {
 public:
-    explicit Fitter(frmZarozuv& window)
-        : window_(window), twipsX_(std::max(1, window.TwipsPerPixelX())),
-          twipsY_(std::max(1, window.TwipsPerPixelY())) {}
-
-    int PixelsX(int twips) const { return qRound(static_cast<double>(twips) / twipsX_); }
-    int PixelsY(int twips) const { return qRound(static_cast<double>(twips) / twipsY_); }
+    explicit Fitter(frmZarozuv& window) : window_(window), at_(window.Geometry()) {}
 
     bool CalcRowShown() const { return !window_.cmdCCPaste->isHidden(); }
     bool LetterRowShown() const { return !window_.cmdAtoZ[0]->isHidden(); }
@@ -119,9 +114,9 @@ public:
         int right = 0;
         int designRight = 0;
         for (const Slot& slot : row) {
-            const int gap = std::max(0, PixelsX(slot.Left - designRight));
-            const int left = std::max(PixelsX(slot.Left), right + gap);
-            const int width = std::max(PixelsX(slot.Width), Needed(*slot.Control).width());
+            const int gap = std::max(0, at_.X(slot.Left - designRight));
+            const int left = std::max(at_.X(slot.Left), right + gap);
+            const int width = std::max(at_.X(slot.Width), Needed(*slot.Control).width());
             const int controlHeight = std::max(std::min(height, Needed(*slot.Control).height()),
                                                qobject_cast<QCheckBox*>(slot.Control) ? 0 : height);
             slot.Control->setGeometry(left, top + (height - controlHeight) / 2, width, controlHeight);
@@ -135,16 +130,16 @@ public:
         int right = 0;
         int designRight = 0;
         for (const Slot& slot : row) {
-            const int gap = std::max(0, PixelsX(slot.Left - designRight));
-            right = std::max(PixelsX(slot.Left), right + gap) +
-                    std::max(PixelsX(slot.Width), Needed(*slot.Control).width());
+            const int gap = std::max(0, at_.X(slot.Left - designRight));
+            right = std::max(at_.X(slot.Left), right + gap) +
+                    std::max(at_.X(slot.Width), Needed(*slot.Control).width());
             designRight = slot.Left + slot.Width;
         }
         return right;
     }
 
     int RowHeight(const std::vector<Slot>& row, int designHeight) const {
-        int height = PixelsY(designHeight);
+        int height = at_.Y(designHeight);
         for (const Slot& slot : row) {
             height = std::max(height, Needed(*slot.Control).height());
         }
@@ -154,15 +149,15 @@ public:
     QSize MinimumInnerSize() const {
         const int width = std::max({RowWidth(LetterRow()), RowWidth(CommandRow()),
                                     CalcRowShown() ? RowWidth(CalcRow()) : 0}) +
-                          PixelsX(RightMargin);
-        return {width, RowsHeight() + PixelsY(SmallestDisplay + DisplayGap)};
+                          at_.X(RightMargin);
+        return {width, RowsHeight() + at_.Y(SmallestDisplay + DisplayGap)};
     }
 
     int RowsHeight() const {
-        int height = RowHeight(LetterRow(), LetterRowHeight) + PixelsY(LetterRowGap) +
-                     RowHeight(CommandRow(), CommandRowHeight) + PixelsY(CalcRowGap);
+        int height = RowHeight(LetterRow(), LetterRowHeight) + at_.Y(LetterRowGap) +
+                     RowHeight(CommandRow(), CommandRowHeight) + at_.Y(CalcRowGap);
         if (CalcRowShown()) {
-            height += RowHeight(CalcRow(), CommandRowHeight) + PixelsY(BottomMargin);
+            height += RowHeight(CalcRow(), CommandRowHeight) + at_.Y(BottomMargin);
         }
         return height;
     }
@@ -178,17 +173,17 @@ public:
         window_.cmdSelectDisp->setVisible(calcRow);
         if (calcRow) {
             const int height = RowHeight(CalcRow(), CommandRowHeight);
-            bottom -= PixelsY(BottomMargin) + height;
+            bottom -= at_.Y(BottomMargin) + height;
             PlaceRow(CalcRow(), bottom, height);
         }
-        bottom -= PixelsY(CalcRowGap);
+        bottom -= at_.Y(CalcRowGap);
         const int commandHeight = RowHeight(CommandRow(), CommandRowHeight);
         bottom -= commandHeight;
         PlaceRow(CommandRow(), bottom, commandHeight);
         const int letterHeight = RowHeight(LetterRow(), LetterRowHeight);
-        bottom -= PixelsY(LetterRowGap) + letterHeight;
+        bottom -= at_.Y(LetterRowGap) + letterHeight;
         PlaceRow(LetterRow(), bottom, letterHeight);
-        const QRect display(0, 0, innerWidth, std::max(0, bottom - PixelsY(DisplayGap)));
+        const QRect display(0, 0, innerWidth, std::max(0, bottom - at_.Y(DisplayGap)));
         window_.txtDisplay->setGeometry(display);
         if (!window_.txtAux->isHidden()) {
             window_.txtAux->setGeometry(display);
@@ -197,8 +192,7 @@ public:
 
 private:
     frmZarozuv& window_;
-    int twipsX_;
-    int twipsY_;
+    const FormGeometry& at_;
 };
 
 } // namespace
@@ -214,7 +208,7 @@ int MinimumOuterWidthTwips(frmZarozuv& window) {
     const int inner = std::max(
         {window.minimumSizeHint().width(), window.minimumWidth(), fitter.MinimumInnerSize().width()});
     const int frame = window.frameGeometry().width() - window.width();
-    return (inner + frame) * std::max(1, window.TwipsPerPixelX());
+    return window.Geometry().TwipsX(inner + frame);
 }
 
 } // namespace MainWindowFit

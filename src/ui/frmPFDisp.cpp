@@ -13,12 +13,7 @@
 
 namespace {
 
-constexpr int StandardTwipsPerPixel = 15;
 constexpr double LabelPointSize = 13.5;
-
-int ValidTwipsPerPixel(int twipsPerPixel) {
-    return twipsPerPixel > 0 ? twipsPerPixel : StandardTwipsPerPixel;
-}
 
 QColor ColourOfNumber(int colourNumber) {
     return QColor(colourNumber & 0xFF, (colourNumber >> 8) & 0xFF, (colourNumber >> 16) & 0xFF);
@@ -43,8 +38,7 @@ QFont LabelFont() {
 frmPFDisp::frmPFDisp(Platform& platform, Settings& setting, QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
-      platform_(platform), setting_(setting), twipsPerPixelX_(ValidTwipsPerPixel(platform.TwipsPerPixelX())),
-      twipsPerPixelY_(ValidTwipsPerPixel(platform.TwipsPerPixelY())) {
+      platform_(platform), setting_(setting), at_(platform) {
     setObjectName(QStringLiteral("frmPFDisp"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     lblPFDisp = new QLabel(this);
@@ -66,21 +60,21 @@ void frmPFDisp::SetColour(int colourNumber) {
 void frmPFDisp::PlaceAt(int top, int left) {
     top_ = top;
     left_ = left;
-    move(PixelsX(left), PixelsY(top));
+    move(at_.X(left), at_.Y(top));
 }
 
 void frmPFDisp::SetWidths(int panelWidth, int labelWidth) {
     // The panel holds its label whole: the label, set in from the left edge, never runs past the right.
-    resize(std::max(PixelsX(panelWidth), PixelsX(LabelLeft) + PixelsX(labelWidth)), PixelsY(DesignHeight));
-    lblPFDisp->setGeometry(PixelsX(LabelLeft), 0, PixelsX(labelWidth), PixelsY(DesignHeight));
+    resize(std::max(at_.X(panelWidth), at_.X(LabelLeft) + at_.X(labelWidth)), at_.Y(DesignHeight));
+    lblPFDisp->setGeometry(at_.X(LabelLeft), 0, at_.X(labelWidth), at_.Y(DesignHeight));
 }
 
 int frmPFDisp::PanelWidth() const {
-    return width() * twipsPerPixelX_;
+    return at_.TwipsX(width());
 }
 
 int frmPFDisp::LabelWidthNow() const {
-    return lblPFDisp->width() * twipsPerPixelX_;
+    return at_.TwipsX(lblPFDisp->width());
 }
 
 QString frmPFDisp::Label() const {
@@ -131,7 +125,7 @@ void frmPFDisp::lblPFDisp_MouseDown(const QPoint& pressPixels) {
         return;
     }
     EscapePressed(); // forget an Esc pressed before the drag began
-    drag_ = DragStart{top_, left_, {pressPixels.x() * twipsPerPixelX_, pressPixels.y() * twipsPerPixelY_}};
+    drag_ = DragStart{top_, left_, {at_.TwipsX(pressPixels.x()), at_.TwipsY(pressPixels.y())}};
 }
 
 void frmPFDisp::lblPFDisp_MouseMove() {
@@ -143,8 +137,8 @@ void frmPFDisp::lblPFDisp_MouseMove() {
         return;
     }
     const QPoint pointer = platform_.GetCursorPos();
-    PlaceAt(pointer.y() * twipsPerPixelY_ - drag_->PressTwips.y(),
-            pointer.x() * twipsPerPixelX_ - drag_->PressTwips.x() - LabelLeft);
+    PlaceAt(at_.TwipsY(pointer.y()) - drag_->PressTwips.y(),
+            at_.TwipsX(pointer.x()) - drag_->PressTwips.x() - LabelLeft);
 }
 
 void frmPFDisp::lblPFDisp_MouseUp() {
@@ -167,12 +161,4 @@ bool frmPFDisp::EscapePressed() {
 void frmPFDisp::EndDragBack() {
     PlaceAt(drag_->Top, drag_->Left);
     drag_.reset();
-}
-
-int frmPFDisp::PixelsX(int twips) const {
-    return qRound(static_cast<double>(twips) / twipsPerPixelX_);
-}
-
-int frmPFDisp::PixelsY(int twips) const {
-    return qRound(static_cast<double>(twips) / twipsPerPixelY_);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/FormGeometry.h"
+
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -62,13 +64,10 @@ private:
     void lblPFDisp_MouseUp();
     bool EscapePressed();
     void EndDragBack();
-    int PixelsX(int twips) const;
-    int PixelsY(int twips) const;
 
     Platform& platform_;
     Settings& setting_;
-    int twipsPerPixelX_;
-    int twipsPerPixelY_;
+    FormGeometry at_;
     int top_ = 0;
     int left_ = 0;
     int colour_ = DefaultColour;

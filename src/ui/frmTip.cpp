@@ -2,6 +2,8 @@
 
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
+#include "ui/FormControls.h"
+#include "ui/FormGeometry.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -15,26 +17,21 @@ frmTip::frmTip(Context context, QWidget* parent) : QWidget(parent, Qt::Tool), co
     setWindowTitle(QStringLiteral("Zadeduza Tip of the Day"));
     setAccessibleName(windowTitle());
 
-    lblTipNumber = new QLabel(this);
-    lblTipNumber->setObjectName(QStringLiteral("lblTipNumber"));
+    lblTipNumber = FormControls::Label(*this, QStringLiteral("lblTipNumber"), {});
     QFont heading = lblTipNumber->font();
     heading.setBold(true);
     heading.setPointSizeF(heading.pointSizeF() * 1.2);
     lblTipNumber->setFont(heading);
-    lblTip = new QLabel(this);
-    lblTip->setObjectName(QStringLiteral("lblTip"));
+    lblTip = FormControls::Label(*this, QStringLiteral("lblTip"), {});
     lblTip->setWordWrap(true);
     lblTip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblTip->setMinimumWidth(360);
     lblTip->setMinimumHeight(90);
-    chkNoTips = new QCheckBox(QStringLiteral("&Don't show tips in future"), this);
-    chkNoTips->setObjectName(QStringLiteral("chkNoTips"));
-    cmdPrevious = new QPushButton(QStringLiteral("&Previous Tip"), this);
-    cmdPrevious->setObjectName(QStringLiteral("cmdPrevious"));
-    cmdNext = new QPushButton(QStringLiteral("&Next Tip"), this);
-    cmdNext->setObjectName(QStringLiteral("cmdNext"));
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    chkNoTips = FormControls::CheckBox(*this, QStringLiteral("chkNoTips"),
+                                       QStringLiteral("&Don't show tips in future"));
+    cmdPrevious = FormControls::Button(*this, QStringLiteral("cmdPrevious"), QStringLiteral("&Previous Tip"));
+    cmdNext = FormControls::Button(*this, QStringLiteral("cmdNext"), QStringLiteral("&Next Tip"));
+    cmdOK = FormControls::Button(*this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(chkNoTips);
@@ -60,10 +57,8 @@ void frmTip::ShowTip() {
     ShowCurrentTip();
     adjustSize();
     Platform& desktop = context_.Desktop;
-    const int twipsX = std::max(1, desktop.TwipsPerPixelX());
-    const int twipsY = std::max(1, desktop.TwipsPerPixelY());
-    const QPoint centre(qRound(desktop.ScreenWidthTwips() * 0.45 / twipsX),
-                        qRound(desktop.ScreenHeightTwips() * 0.40 / twipsY));
+    const FormGeometry at(desktop);
+    const QPoint centre(at.X(desktop.ScreenWidthTwips() * 0.45), at.Y(desktop.ScreenHeightTwips() * 0.40));
     move(centre - QPoint(width() / 2, height() / 2));
     show();
     raise();

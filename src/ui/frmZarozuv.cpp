@@ -1,6 +1,7 @@
 #include "ui/frmZarozuv.h"
 
 #include "platform/Platform.h"
+#include "ui/FormControls.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -17,8 +18,6 @@
 #include <QTextBlock>
 
 namespace {
-
-constexpr int StandardTwipsPerPixel = 15;
 
 struct CommandButton {
     QPushButton* frmZarozuv::*Member;
@@ -106,15 +105,9 @@ void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) 
     widget.setPalette(palette);
 }
 
-int ValidTwipsPerPixel(int twipsPerPixel) {
-    return twipsPerPixel > 0 ? twipsPerPixel : StandardTwipsPerPixel;
-}
-
 } // namespace
 
-frmZarozuv::frmZarozuv(Platform& platform, QWidget* parent)
-    : QMainWindow(parent), twipsPerPixelX_(ValidTwipsPerPixel(platform.TwipsPerPixelX())),
-      twipsPerPixelY_(ValidTwipsPerPixel(platform.TwipsPerPixelY())) {
+frmZarozuv::frmZarozuv(Platform& platform, QWidget* parent) : QMainWindow(parent), at_(platform) {
     setObjectName(QStringLiteral("frmZarozuv"));
     setWindowTitle(QStringLiteral("Zadeduza"));
     auto* client = new QWidget(this); // owned by the window
@@ -127,8 +120,8 @@ frmZarozuv::frmZarozuv(Platform& platform, QWidget* parent)
     CreateCheckBoxRow(*client);
     CreateCommandButtons(*client);
     BuildMainMenus(*menuBar(), *this, events_);
-    resize(PixelsX(MainWindowLayout::ClientWidth),
-           PixelsY(MainWindowLayout::ClientHeight) + menuBar()->sizeHint().height());
+    resize(at_.X(MainWindowLayout::ClientWidth),
+           at_.Y(MainWindowLayout::ClientHeight) + menuBar()->sizeHint().height());
     layout()->activate(); // the inner area has its size before the window is first shown
     // Clicks only: a click on a button, a menu or the display box leaves the keyboard focus with the
     // application the user types in, and the window manager never gives it this window.
@@ -164,7 +157,7 @@ void frmZarozuv::CreateTextBoxes(QWidget& client) {
 void frmZarozuv::CreateLetterButtons(QWidget& client) {
     for (int index = 0; index < MainWindowLayout::LetterCount; ++index) {
         QPushButton* button =
-            CreateButton(client, QStringLiteral("cmdAtoZ%1").arg(index), QChar(u'a' + index));
+            FormControls::Button(client, QStringLiteral("cmdAtoZ%1").arg(index), QChar(u'a' + index));
         PlaceControl(*button, MainWindowLayout::LetterRect(index));
         connect(button, &QPushButton::clicked, this,
                 [this, index] { events_.Raise(MainWindowEvent::cmdAtoZ_Click, index); });
@@ -176,7 +169,7 @@ void frmZarozuv::CreateLetterButtons(QWidget& client) {
 void frmZarozuv::CreateCommandButtons(QWidget& client) {
     for (const CommandButton& design : CommandButtons) {
         const QString name = QString::fromLatin1(design.Name);
-        QPushButton* button = CreateButton(client, name, QString::fromLatin1(design.Caption));
+        QPushButton* button = FormControls::Button(client, name, QString::fromLatin1(design.Caption));
         button->setToolTip(QString::fromLatin1(design.ToolTip));
         PlaceControl(*button, design.Rect);
         if (design.White) {
@@ -206,12 +199,6 @@ void frmZarozuv::CreateCheckBoxRow(QWidget& client) {
     PlaceControl(*lblchk, LabelRect);
 }
 
-QPushButton* frmZarozuv::CreateButton(QWidget& client, const QString& name, const QString& caption) {
-    auto* button = new QPushButton(caption, &client);
-    button->setObjectName(name);
-    return button;
-}
-
 QAction* frmZarozuv::MenuItem(const QString& objectName) const {
     return menuBar()->findChild<QAction*>(objectName);
 }
@@ -234,8 +221,8 @@ void frmZarozuv::SetRectangleTwips(int top, int left, int height, int width) {
     }
     const QSize frameExtra = frameGeometry().size() - size();
     // Sized first: a large window moved to the screen's right edge before it shrinks would stand over it.
-    resize(PixelsX(width) - frameExtra.width(), PixelsY(height) - frameExtra.height());
-    move(PixelsX(left), PixelsY(top));
+    resize(at_.X(width) - frameExtra.width(), at_.Y(height) - frameExtra.height());
+    move(at_.X(left), at_.Y(top));
 }
 
 void frmZarozuv::showEvent(QShowEvent* event) {
@@ -247,23 +234,23 @@ void frmZarozuv::showEvent(QShowEvent* event) {
 
 TwipsRect frmZarozuv::RectangleTwips() const {
     const QRect outer = frameGeometry();
-    return {outer.x() * twipsPerPixelX_, outer.y() * twipsPerPixelY_, outer.width() * twipsPerPixelX_,
-            outer.height() * twipsPerPixelY_};
+    return {at_.TwipsX(outer.x()), at_.TwipsY(outer.y()), at_.TwipsX(outer.width()),
+            at_.TwipsY(outer.height())};
 }
 
 QSize frmZarozuv::ClientSizeTwips() const {
     const QSize inner = centralWidget()->size();
-    return {inner.width() * twipsPerPixelX_, inner.height() * twipsPerPixelY_};
+    return {at_.TwipsX(inner.width()), at_.TwipsY(inner.height())};
 }
 
 void frmZarozuv::PlaceControl(QWidget& control, const TwipsRect& rect) const {
-    control.setGeometry(PixelsX(rect.Left), PixelsY(rect.Top), PixelsX(rect.Width), PixelsY(rect.Height));
+    FormControls::Place(control, at_, rect.Left, rect.Top, rect.Width, rect.Height);
 }
 
 TwipsRect frmZarozuv::ControlRect(const QWidget& control) const {
     const QRect place = control.geometry();
-    return {place.x() * twipsPerPixelX_, place.y() * twipsPerPixelY_, place.width() * twipsPerPixelX_,
-            place.height() * twipsPerPixelY_};
+    return {at_.TwipsX(place.x()), at_.TwipsY(place.y()), at_.TwipsX(place.width()),
+            at_.TwipsY(place.height())};
 }
 
 void frmZarozuv::ShowInDisplay(const QString& text) {
@@ -299,7 +286,7 @@ bool frmZarozuv::eventFilter(QObject* watched, QEvent* event) {
         const auto* press = static_cast<QMouseEvent*>(event);
         lastAuxPress_ = {press->button(), press->modifiers()};
         const int yInBox = qRound(press->position().y()) + txtAux->viewport()->y();
-        events_.Raise(MainWindowEvent::txtAux_MouseDown, yInBox * twipsPerPixelY_);
+        events_.Raise(MainWindowEvent::txtAux_MouseDown, at_.TwipsY(yInBox));
         return true;
     }
     // The second press of a double click is no press of its own: one click types a clip once.
@@ -312,7 +299,7 @@ bool frmZarozuv::eventFilter(QObject* watched, QEvent* event) {
 }
 
 int frmZarozuv::AuxLineAt(int yTwips) const {
-    const QPoint inViewport(1, PixelsY(yTwips) - txtAux->viewport()->y());
+    const QPoint inViewport(1, at_.Y(yTwips) - txtAux->viewport()->y());
     const QTextCursor cursor = txtAux->cursorForPosition(inViewport);
     const bool belowLastLine = inViewport.y() > txtAux->cursorRect(cursor).bottom();
     return cursor.blockNumber() + (belowLastLine ? 1 : 0);
@@ -321,7 +308,7 @@ int frmZarozuv::AuxLineAt(int yTwips) const {
 int frmZarozuv::AuxLineMiddleTwips(int line) const {
     const QTextBlock block = txtAux->document()->findBlockByNumber(line);
     const QRect rect = txtAux->cursorRect(QTextCursor(block));
-    return (rect.center().y() + txtAux->viewport()->y()) * twipsPerPixelY_;
+    return at_.TwipsY(rect.center().y() + txtAux->viewport()->y());
 }
 
 void frmZarozuv::ShowAuxText(const QString& text, int colourNumber) {
@@ -339,12 +326,4 @@ void frmZarozuv::HideAuxText() {
 QString frmZarozuv::AuxText() const {
     return txtAux->isVisible() ? txtAux->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))
                                : QString();
-}
-
-int frmZarozuv::PixelsX(int twips) const {
-    return qRound(static_cast<double>(twips) / twipsPerPixelX_);
-}
-
-int frmZarozuv::PixelsY(int twips) const {
-    return qRound(static_cast<double>(twips) / twipsPerPixelY_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/FormGeometry.h"
 #include "ui/MainMenus.h"
 #include "ui/MainWindowEvents.h"
 #include "ui/MainWindowLayout.h"
@@ -59,8 +60,8 @@ public:
     // The window's outer position and size in twips.
     void SetRectangleTwips(int top, int left, int height, int width);
     TwipsRect RectangleTwips() const;
-    int TwipsPerPixelX() const { return twipsPerPixelX_; }
-    int TwipsPerPixelY() const { return twipsPerPixelY_; }
+    // The window's twips on the screen's pixels, as it was made.
+    const FormGeometry& Geometry() const { return at_; }
     // The inner area below the menu bar, where the controls are, in twips.
     QSize ClientSizeTwips() const;
     // A control's place in the inner area, in twips.
@@ -104,12 +105,8 @@ private:
     void CreateLetterButtons(QWidget& client);
     void CreateCommandButtons(QWidget& client);
     void CreateCheckBoxRow(QWidget& client);
-    QPushButton* CreateButton(QWidget& client, const QString& name, const QString& caption);
-    int PixelsX(int twips) const;
-    int PixelsY(int twips) const;
 
     AuxPress lastAuxPress_;
-    int twipsPerPixelX_;
-    int twipsPerPixelY_;
+    FormGeometry at_;
     MainWindowEvents events_;
 };
