@@ -183,7 +183,7 @@ void Program::CreateTrayIcon() {
     mainWindow_->Events().Handle(MainWindowEvent::StartWithDesktopItem_Click, [this](int) {
         tray_->ToggleStartWithDesktop();
         // The click ticked or cleared the item itself: it shows what the switch is now.
-        mainWindow_->MenuItem(QStringLiteral("StartWithDesktopItem"))->setChecked(autostart_->IsOn());
+        mainWindow_->MenuItem(MainWindowEvent::StartWithDesktopItem_Click)->setChecked(autostart_->IsOn());
     });
 }
 

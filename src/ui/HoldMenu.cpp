@@ -7,6 +7,8 @@
 
 namespace {
 
+using E = MainWindowEvent;
+
 void Set(QAction* item, bool checked) {
     if (item) {
         item->setChecked(checked);
@@ -21,22 +23,22 @@ void Set(QAction* item, const QString& caption, bool checked) {
 }
 
 void ShowDisplaySwitches(frmZarozuv& window, const Settings& setting) {
-    Set(window.MenuItem(QStringLiteral("DisplayInPlaceItem")), setting.DisplayInPlaceMode);
-    Set(window.MenuItem(QStringLiteral("UseDisplayPanelItem")), setting.DisplayPanelMode);
-    Set(window.MenuItem(QStringLiteral("NoExpansionDisplayItem")),
+    Set(window.MenuItem(E::DisplayInPlaceItem_Click), setting.DisplayInPlaceMode);
+    Set(window.MenuItem(E::UseDisplayPanelItem_Click), setting.DisplayPanelMode);
+    Set(window.MenuItem(E::NoExpansionDisplayItem_Click),
         !setting.DisplayInPlaceMode && !setting.DisplayPanelMode);
-    if (QAction* alwaysVisible = window.MenuItem(QStringLiteral("PanelAlwaysVisibleItem"))) {
+    if (QAction* alwaysVisible = window.MenuItem(E::PanelAlwaysVisibleItem_Click)) {
         alwaysVisible->setEnabled(setting.DisplayPanelMode);
         alwaysVisible->setChecked(!setting.PanelAutoHide);
     }
 }
 
 void ShowStatisticsSwitches(frmZarozuv& window, const Settings& setting) {
-    Set(window.MenuItem(QStringLiteral("StatsWhileTypingItem")),
+    Set(window.MenuItem(E::StatsWhileTypingItem_Click),
         setting.StatsWhileTyping ? QStringLiteral("Statistics while &typing now On, turn OFF")
                                  : QStringLiteral("Statistics while &typing now Off, turn ON"),
         setting.StatsWhileTyping);
-    Set(window.MenuItem(QStringLiteral("StatsAtCloseItem")),
+    Set(window.MenuItem(E::StatsAtCloseItem_Click),
         setting.StatsAtClose ? QStringLiteral("Statistics at &close now On, turn OFF")
                              : QStringLiteral("Statistics at &close now Off, turn On"),
         setting.StatsAtClose);
@@ -63,15 +65,15 @@ void ShowLocks(frmZarozuv& window, const HoldMenuState& state) {
 
 void ShowVocabularyChecks(frmZarozuv& window, const Settings& setting) {
     for (const int level : {0, 1, 2, 3, 4, 5, 6, 7, 9}) {
-        Set(window.MenuItem(QStringLiteral("VocabularyLevelItem%1").arg(level)),
+        Set(window.MenuItem(E::VocabularyLevelItem_Click, level),
             setting.VocabularyLevel == level);
     }
-    Set(window.MenuItem(QStringLiteral("ActivateUsedWordsItem")), setting.ActivateUsedWords);
-    Set(window.MenuItem(QStringLiteral("ShowOnlyActiveItem")), setting.ShowOnlyActive);
+    Set(window.MenuItem(E::ActivateUsedWordsItem_Click), setting.ActivateUsedWords);
+    Set(window.MenuItem(E::ShowOnlyActiveItem_Click), setting.ShowOnlyActive);
 }
 
 void ShowApplicationRuleItem(frmZarozuv& window, const QString& application, bool expands) {
-    QAction* item = window.MenuItem(QStringLiteral("ExpandInApplicationItem"));
+    QAction* item = window.MenuItem(E::ExpandInApplicationItem_Click);
     if (!item) {
         return;
     }
@@ -98,6 +100,6 @@ void ShowHoldMenuState(frmZarozuv& window, const HoldMenuState& state) {
     ShowLocks(window, state);
     Set(window.mnuAltClip, QStringLiteral("Use CalcSheet"), setting.UseCalcSheet);
     ShowVocabularyChecks(window, setting);
-    Set(window.MenuItem(QStringLiteral("StartWithDesktopItem")), state.StartsWithDesktop);
+    Set(window.MenuItem(E::StartWithDesktopItem_Click), state.StartsWithDesktop);
     ShowApplicationRuleItem(window, state.TargetApplication, state.ExpandsInTarget);
 }

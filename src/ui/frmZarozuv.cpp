@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "ui/FormControls.h"
+#include "ui/MainMenuTable.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -201,6 +202,16 @@ void frmZarozuv::CreateCheckBoxRow(QWidget& client) {
 
 QAction* frmZarozuv::MenuItem(const QString& objectName) const {
     return menuBar()->findChild<QAction*>(objectName);
+}
+
+QAction* frmZarozuv::MenuItem(MainWindowEvent event, int index) const {
+    for (const MenuRow& row : MainMenuRows()) {
+        if (row.Kind == MenuRowKind::Item && row.Event == event && row.Index == index) {
+            const QString name = QString::fromLatin1(row.Name);
+            return MenuItem(index < 0 ? name : name + QString::number(index));
+        }
+    }
+    return nullptr;
 }
 
 void frmZarozuv::SetDisplayColour(int colourNumber) {

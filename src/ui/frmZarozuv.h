@@ -52,6 +52,8 @@ public:
 
     // A menu item by its object name ("mnuCut", "VocabularyLevelItem9"); nullptr when there is none.
     QAction* MenuItem(const QString& objectName) const;
+    // The menu item that raises `event` (of a control array, the one at `index`); nullptr when none.
+    QAction* MenuItem(MainWindowEvent event, int index = -1) const;
 
     // The display box's background: a colour number, red in the low byte, blue in the third.
     void SetDisplayColour(int colourNumber);
