@@ -325,7 +325,8 @@ void Program::CreateMainWindowAndHoldMenu() {
         .Panel = *panel_,
         .Desktop = platform_,
         .AskAccessCode = [this] { return AskAccessCode(); },
-        .SaveDatabase = [this](bool rebuildSettings) { return databaseKeeper_.SaveDatabase(rebuildSettings); },
+        .SaveDatabase =
+            [this](bool rebuildSettings) { return databaseKeeper_.SaveDatabase(rebuildSettings); },
         .ClearKeyMemory = [this] { KeyMemory::ClearKeyMemory(platform_); },
         .IntroductionAction = [this] { appearance_->cmdIntro_Click(); },
         .AppendIntroduction = [this] { appearance_->AppendIntroduction(); },

@@ -123,8 +123,8 @@ private:
 
     Platform& platform_;
     bool& capsLockOn_;
-    int typingDepth_ = 0;    // nested TypeText calls under way
-    std::set<int> keysDown_; // keys the program pressed and has not released, modifiers by generic key
-    std::set<int> keysHeld_; // of those, the ones a text holds down on purpose ("{^+}")
+    int typingDepth_ = 0;       // nested TypeText calls under way
+    std::set<int> keysDown_;    // keys the program pressed and has not released, modifiers by generic key
+    std::set<int> keysHeld_;    // of those, the ones a text holds down on purpose ("{^+}")
     int32_t codeKeyAdjust_ = 0; // correction to the keystrokes-saved count from macro codes
 };

@@ -65,8 +65,7 @@ void ShowLocks(frmZarozuv& window, const HoldMenuState& state) {
 
 void ShowVocabularyChecks(frmZarozuv& window, const Settings& setting) {
     for (const int level : {0, 1, 2, 3, 4, 5, 6, 7, 9}) {
-        Set(window.MenuItem(E::VocabularyLevelItem_Click, level),
-            setting.VocabularyLevel == level);
+        Set(window.MenuItem(E::VocabularyLevelItem_Click, level), setting.VocabularyLevel == level);
     }
     Set(window.MenuItem(E::ActivateUsedWordsItem_Click), setting.ActivateUsedWords);
     Set(window.MenuItem(E::ShowOnlyActiveItem_Click), setting.ShowOnlyActive);

@@ -83,7 +83,8 @@ protected:
         .MainWindow = window,
         .Panel = panel,
         .Desktop = desktop.Platform(),
-        .AskAccessCode = [this] { return prompt.AskAccessCode(AccessCode::CodeOf(setting.AccessNumber), window); },
+        .AskAccessCode =
+            [this] { return prompt.AskAccessCode(AccessCode::CodeOf(setting.AccessNumber), window); },
         .SaveDatabase =
             [this](bool rebuildSettings) {
                 saves.push_back(rebuildSettings);

@@ -1,6 +1,6 @@
 // The access code's derivation and the prompt that asks for it, on the simulated desktop.
-#include "platform/sim/SimDesktop.h"
 #include "shortforms/AccessCode.h"
+#include "platform/sim/SimDesktop.h"
 #include "shortforms/frmPassword.h"
 
 #include <QLineEdit>

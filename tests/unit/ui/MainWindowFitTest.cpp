@@ -1,9 +1,9 @@
 // The main window's captions on the screen's own resolution: every control shows its caption whole,
 // at the three font sizes and in each arrangement of its rows, and the rows follow a resize.
+#include "ui/MainWindowFit.h"
 #include "platform/sim/SimDesktop.h"
 #include "settings/Settings.h"
 #include "ui/ArrangeMainWindow.h"
-#include "ui/MainWindowFit.h"
 #include "ui/frmZarozuv.h"
 
 #include <QCheckBox>
