@@ -42,6 +42,27 @@ void OtherClient::ClickAt(int x, int y) {
     XSync(display_.get(), False);
 }
 
+bool OtherClient::NameTheActiveWindowAgain() {
+    Display* display = display_.get();
+    const Window root = DefaultRootWindow(display);
+    const Atom property = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display, root, property, 0, 1, False, XA_WINDOW, &type, &format, &items, &after,
+                       &data);
+    const x11::XFreePtr<unsigned char> owned(data);
+    if (type != XA_WINDOW || items != 1)
+        return false;
+    Window active = *reinterpret_cast<const Window*>(data);
+    XChangeProperty(display, root, property, XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&active), 1);
+    XSync(display, False);
+    return true;
+}
+
 bool OtherClient::HasWindowState(unsigned long window, const char* state) {
     Display* display = display_.get();
     const Atom wanted = XInternAtom(display, state, False);

@@ -19,6 +19,9 @@ public:
     void ReleaseKey(unsigned long keysym);
     void TapKey(unsigned long keysym);
     void ClickAt(int x, int y);
+    // Writes the root window's _NET_ACTIVE_WINDOW again with the window it names, as window managers
+    // do when a window already active is activated again; false when it names none.
+    bool NameTheActiveWindowAgain();
     // Whether a window's _NET_WM_STATE holds the named state (such as "_NET_WM_STATE_ABOVE").
     bool HasWindowState(unsigned long window, const char* state);
 

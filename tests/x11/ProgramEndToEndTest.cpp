@@ -3,6 +3,7 @@
 // window's buttons and the single instance.
 
 #include "AccessibleTree.h"
+#include "OtherClient.h"
 #include "ProcessRunner.h"
 #include "ProgramUnderTest.h"
 #include "SimulatedUser.h"
@@ -229,6 +230,19 @@ TEST_F(ProgramEndToEndTest, AWordEndedInAnotherWindowIsLeftAlone) {
     notes.WaitUntil([](const TargetState& state) { return state.Text == QStringLiteral("g ok "); });
     EXPECT_EQ(notes.State().Text.toStdString(), "g ok ");
     ExpectTargetText(QStringLiteral("the mt"));
+}
+
+// Window managers set the active window's property again with the window it already names (openbox
+// when a window is activated twice): the word typed across it is still one word.
+TEST_F(ProgramEndToEndTest, TheActiveWindowNamedAgainMidWordKeepsTheWord) {
+    ASSERT_NO_FATAL_FAILURE(StartProgramAndTarget());
+    OtherClient windowManager(DisplayName());
+    ASSERT_TRUE(windowManager.Connected());
+    user_->Type(QStringLiteral("the m"));
+    ExpectTargetText(QStringLiteral("the m"));
+    ASSERT_TRUE(windowManager.NameTheActiveWindowAgain());
+    user_->Type(QStringLiteral("tg "));
+    ExpectTargetText(QStringLiteral("the meeting "));
 }
 
 // Another client typing through XTest, with its own timing: every key as a press and a release of its
