@@ -1,5 +1,6 @@
 #include "OtherClient.h"
 
+#include "platform/x11/XProperty.h"
 #include "platform/x11/XResources.h"
 
 #include <X11/Xatom.h>
@@ -46,19 +47,12 @@ bool OtherClient::NameTheActiveWindowAgain() {
     Display* display = display_.get();
     const Window root = DefaultRootWindow(display);
     const Atom property = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    XGetWindowProperty(display, root, property, 0, 1, False, XA_WINDOW, &type, &format, &items, &after,
-                       &data);
-    const x11::XFreePtr<unsigned char> owned(data);
-    if (type != XA_WINDOW || items != 1)
+    const auto active = x11::ReadWindowList(*display, root, property);
+    if (!active || active->size() != 1)
         return false;
-    Window active = *reinterpret_cast<const Window*>(data);
+    const Window window = active->front();
     XChangeProperty(display, root, property, XA_WINDOW, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(&active), 1);
+                    reinterpret_cast<const unsigned char*>(&window), 1);
     XSync(display, False);
     return true;
 }
